@@ -1,0 +1,37 @@
+#include "framework/MessageBoxPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "framework/Text.h"
+
+namespace {
+QMessageBox::Icon BoxIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void MessageBoxPrompter::Show(PromptIcon icon, const QString& text, const QString& detail)
+{
+    QMessageBox box(BoxIcon(icon), Text(TextId::AppTitle), text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail); // the detailed text is always plain
+    box.exec();
+}
+
+bool MessageBoxPrompter::AskYesNo(const QString& text, PromptIcon icon, bool beep)
+{
+    if (beep)
+        QApplication::beep();
+    QMessageBox box(BoxIcon(icon), Text(TextId::AppTitle), text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+#include "resources/StringTable.h"
+
+// A string-table text as a QString.
+QString Text(int id);
