@@ -1,6 +1,7 @@
 #include "resources/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -9,10 +10,19 @@ struct Entry {
     std::string_view text;
 };
 
-// Kept sorted by id.
+// Sorted by id, as TextList.h is.
 constexpr Entry kTable[] = {
-    {TextId::AppTitle, "Kelvora"},
+#define KVR_TEXT(name, id, text) {TextId::name, text},
+#include "resources/TextList.h"
+#undef KVR_TEXT
 };
+
+constexpr auto kIds = [] {
+    std::array<int, std::size(kTable)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = kTable[i].id;
+    return ids;
+}();
 } // namespace
 
 std::string_view LoadText(int id)
@@ -20,4 +30,9 @@ std::string_view LoadText(int id)
     auto it = std::lower_bound(std::begin(kTable), std::end(kTable), id,
                                [](const Entry& e, int wanted) { return e.id < wanted; });
     return (it != std::end(kTable) && it->id == id) ? it->text : std::string_view();
+}
+
+std::span<const int> AllTextIds()
+{
+    return kIds;
 }

@@ -1,14 +1,19 @@
 #pragma once
+#include <span>
 #include <string_view>
 
-// Every text the user can see, by number. Numbers below 100000 are the
-// program's own string-table numbers; texts that never had a number get ids
-// from 100000 up. Texts are UTF-8 (in practice ASCII).
+// Every text the user can see, by number. The names and texts are listed
+// once, in TextList.h.
 namespace TextId {
 enum : int {
-    AppTitle = 100000,
+#define KVR_TEXT(name, id, text) name = id,
+#include "resources/TextList.h"
+#undef KVR_TEXT
 };
 }
 
 // The text of an id; an empty view for an id the table does not know.
 std::string_view LoadText(int id);
+
+// Every id of the table, ascending.
+std::span<const int> AllTextIds();

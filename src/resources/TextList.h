@@ -1,0 +1,346 @@
+// The one list of every text the user can see: name, number, text.
+// StringTable.h turns it into the TextId names, StringTable.cpp into the
+// lookup table, so the two can never disagree. Keep it sorted by number.
+//
+// Numbers below 100000 are the program's own string-table numbers; texts
+// that never had a number get numbers from 100000 up, grouped by subsystem.
+// Texts are byte-exact (double blanks are meant); placeholders are printf's.
+//
+// No include guard: included once by each of the two users with its own
+// KVR_TEXT.
+
+// Options property sheet caption
+KVR_TEXT(SettingsCaption, 106, "Settings...")
+
+// Meter clock result
+KVR_TEXT(MeterAndComputerClock, 61461,
+         "METER CLOCK\n\nToday is:\t\t%s, %s\nCurrent time is:\t%s\n\n\n"
+         "COMPUTER CLOCK\n\nToday is:\t\t%s\nCurrent time is:\t%s")
+// Meter link window status
+KVR_TEXT(LinkingWithMeter, 61462, "Linking with meter...")
+// Meter settings commands: the cable question
+KVR_TEXT(CableQuestionContinue, 61463,
+         "Before proceeding the interface cable must be connected properly and the meter must be on."
+         "  Do you wish to continue?")
+// Document properties: refused target bands
+KVR_TEXT(DocTargetBoundaryInvalid, 61465,
+         "Low boundary is greater than high boundary.  Check low and high boundary settings for "
+         "mg/dL and mmol/L.  Ensure that low boundary is less than or equal to high boundary.")
+// Meter link window status
+KVR_TEXT(DownloadingData, 61466, "Downloading data...")
+// Chart title: last name, first name, serial number
+KVR_TEXT(ChartTitleFormat, 61470, "%s, %s [%s]")
+// Time ranges dialog: refused ranges
+KVR_TEXT(TimeRangeReversed, 61474,
+         "Invalid range(s).  Please ensure that ranges begin with an earlier time and end with a "
+         "later time.\n\nFor example:\n\n6:00 A.M. TO 9:00 A.M. [CORRECT]\n\n"
+         "9:00 A.M. TO 6:00 A.M. [INCORRECT]")
+KVR_TEXT(TimeRangeOverlap, 61475,
+         "Invalid range(s) (range overlaps).  Please ensure that time ranges do no overlap into "
+         "other time range.\n\nFor example:\n\n6:00 A.M. TO 9:00 A.M. and 11:00 A.M. TO 2:00 P.M. "
+         "[CORRECT]\n\n6:00 A.M. TO 9:00 A.M. and 8:00 A.M. TO 11:00 A.M. [INCORRECT]")
+// Clearing the meter's memory
+KVR_TEXT(ClearMeterQuestion, 61477,
+         "If you continue, the meter's memory will be completely erased!  Do you wish to continue?")
+KVR_TEXT(MeterMemoryCleared, 61478, "Meter's memory has been cleared.")
+// Serial port
+KVR_TEXT(ComPortOpenFailed, 61479,
+         "WARNING!  Unable to open the Com-Port.\nIs another session active?")
+// Download type dialog
+KVR_TEXT(CableQuestionDownloadType, 61481,
+         "Before proceeding the interface cable must be connected properly and the meter must be on."
+         "  Please indicate retrieval type.")
+// Download failures, by result code
+KVR_TEXT(DialogAllocFailed, 61483, "Could not allocate memory for dialog.")
+KVR_TEXT(DialogCreateFailed, 61484, "Failed to create dialog.")
+KVR_TEXT(InitialLinkingExit, 61485, "Initial linking exit.")
+KVR_TEXT(BadParseInitialLink, 61486, "Bad parse from initial link.")
+KVR_TEXT(MainLinkingProblem, 61487, "Main linking problem.")
+KVR_TEXT(BadParsingOfUnits, 61488, "Bad parsing of units.")
+KVR_TEXT(NoUsableReadings, 61489, "No usable readings in meter.")
+KVR_TEXT(ReadingsTimeout, 61490, "Timeout error while retrieving readings.")
+KVR_TEXT(LineTestFailed, 61491, "Line test failed.")
+// Glucose unit names
+KVR_TEXT(UnitMgdl, 61492, "mg/dL")
+KVR_TEXT(UnitMmol, 61493, "mmol/L")
+// Settings store failures
+KVR_TEXT(UnableToSaveMgdlTarget, 61494, "Unable to save mg/dL target.")
+KVR_TEXT(UnableToSaveMmolTarget, 61495, "Unable to save mmol/L target.")
+KVR_TEXT(UnableToSavePrintOption, 61496, "Unable to save print option.")
+KVR_TEXT(UnableToSaveDateFormat, 61497, "Unable to save date format.")
+KVR_TEXT(UnableToSaveTimeFormat, 61498, "Unable to save time format.")
+KVR_TEXT(UnableToSaveUnitFormat, 61499, "Unable to save unit format.")
+KVR_TEXT(UnableToSaveDocTargetFormat, 61500, "Unable to save document target format.")
+// Application target bands: refused bands
+KVR_TEXT(MgdlTargetNotChanged, 61501,
+         "Low boundary is greater than high boundary - mg/dL target was not changed!  "
+         "Check low and high boundary settings.")
+KVR_TEXT(MmolTargetNotChanged, 61502,
+         "Low boundary is greater than high boundary - mmol/L target was not changed!  "
+         "Check low and high boundary settings.")
+// Main chart axis
+KVR_TEXT(AxisReading, 61503, "Reading")
+// Meter settings results; 61515 also labels the A.M./P.M. choice
+KVR_TEXT(ClockAmPm, 61515, "A.M./P.M.")
+KVR_TEXT(Clock24HourResult, 61516, "24 hour.")
+KVR_TEXT(DateOrderMdyResult, 61517, "M/D/Y")
+KVR_TEXT(DateOrderDmyResult, 61518, "D/M/Y")
+KVR_TEXT(PunctuationDecimalPoint, 61519, "Decimal point.")
+KVR_TEXT(PunctuationComma, 61520, "Comma.")
+// Readings list: shown unit differs from the stored one
+KVR_TEXT(UnitConversionWarning, 61528,
+         "Original document units are %s.  Precision will be lost when converting the blood "
+         "glucose values to a different unit.  The converted values (from %s units to %s units) "
+         "will be displayed.\n\nDocument:  %s\n\nUnit Conversion:  1 mmol/L = 18 mg/dL")
+// Column header of the text export and the readings print
+KVR_TEXT(ReadingColumnHeader, 61529,
+         "%sNo.     DOW   %s   Time       %-10s Event/Insulin Type%s")
+// Time range chart axis
+KVR_TEXT(AxisTimeRange, 61537, "Time Range")
+// Settings store failures
+KVR_TEXT(UnableToSaveGraphDisplay, 61539, "Unable to save graph display.")
+// Target chart labels, one per line
+KVR_TEXT(TargetLegend, 61542, "Low (-)\nTarget (o)\nHigh (+)")
+// Day of week chart axis
+KVR_TEXT(AxisDayOfWeek, 61543, "Day of Week")
+// Meter settings commands: box titles
+KVR_TEXT(CaptionStripCode, 61544, "Strip code...")
+KVR_TEXT(CaptionBeep, 61545, "Beep setting...")
+KVR_TEXT(CaptionTimeFormat, 61546, "Time display format...")
+KVR_TEXT(CaptionDateFormat, 61547, "Date display format...")
+KVR_TEXT(CaptionGlucoseUnits, 61548, "Glucose units...")
+KVR_TEXT(CaptionPunctuation, 61549, "Punctuation...")
+KVR_TEXT(CaptionLanguage, 61550, "Language...")
+// Meter settings results
+KVR_TEXT(BeepOn, 61551, "Beep is on.")
+KVR_TEXT(BeepOff, 61552, "Beep is off.")
+// Settings store failures
+KVR_TEXT(UnableToSaveStackedXAxis, 61553, "Unable to save stacked bar (x-axis) display format.")
+// Chart axes, subtitles and labels
+KVR_TEXT(AxisTimeOfDay, 61555, "Time (24 hour day)")
+KVR_TEXT(TargetChartSubtitle, 61556, "Readings: %u;  Target: (%s-%s) %s")
+KVR_TEXT(DatedSubtitle, 61557, "Readings: %u;  %s To %s")
+KVR_TEXT(AverageMgdl, 61558, "Average mg/dL")
+KVR_TEXT(AverageMmol, 61559, "Average mmol/L")
+KVR_TEXT(UndatedSubtitle, 61560, "Readings: %u")
+KVR_TEXT(DateRangeLine, 61561, "|From %s To %s|")
+KVR_TEXT(AxisReadingCount, 61566, "# of Readings")
+// The fifth time range, the fifth glucose band
+KVR_TEXT(Other, 61567, "Other")
+
+// Application name and the start-up disclaimer
+KVR_TEXT(AppTitle, 100000, "Kelvora")
+KVR_TEXT(Disclaimer, 100001,
+         "Kelvora is not intended to make or help make any medical decision.  The information "
+         "contained within Kelvora may be incorrect.  To continue, do you understand the above and "
+         "agree to accept all responsibility while using Kelvora?")
+
+// About box
+KVR_TEXT(AboutVersion, 100010, "(v4.6)")
+KVR_TEXT(AboutMemoryKb, 100011, "%lu KB")
+KVR_TEXT(AboutDiskFreeKb, 100012, "%lu KB Free on %c:")
+KVR_TEXT(AboutUnavailable, 100013, "Unavailable")
+
+// Buttons shared by the dialogs
+KVR_TEXT(ButtonOk, 100100, "OK")
+KVR_TEXT(ButtonCancel, 100101, "Cancel")
+KVR_TEXT(Am, 100102, "AM")
+KVR_TEXT(Pm, 100103, "PM")
+
+// Document templates: window title, base name, new name, filter, extension, type id, type name
+KVR_TEXT(ReadingsDocTemplate, 100200,
+         "Kelvora\n\nKVR Document\nKVR Document (*.kvr)\n.kvr\nKVR.Document\nKVR Document")
+KVR_TEXT(GraphDocTemplate, 100201,
+         "Kelvora\n\nKVR Graph\nKVR Graph (*.kvg)\n.kvg\nKVR.Graph\nKVR Graph")
+
+// Download: a datalog without readings
+KVR_TEXT(NoRealReadings, 100300, "Meter does not contain any 'real' readings.")
+
+// Download type dialog
+KVR_TEXT(DownloadTypeCaption, 100310, "Download type...")
+KVR_TEXT(DownloadTypeDatalog, 100311, "Datalog")
+KVR_TEXT(DownloadTypeInsulinDatalog, 100312, "Insulin + Datalog")
+
+// Set Clock dialog
+KVR_TEXT(SetClockCaption, 100320, "Setting Clock...")
+KVR_TEXT(SetClockOk, 100321, "&OK")
+KVR_TEXT(SetClockCancel, 100322, "&Cancel")
+KVR_TEXT(SetClockDateLabel, 100323, "Month  /   Day   /   Year")
+KVR_TEXT(SetClockTimeLabel, 100324, "  Hours :  Minutes : Seconds")
+
+// Statistics report lines
+KVR_TEXT(StatSerialNumber, 100400, "Meter serial number:  %s")
+KVR_TEXT(StatComputerClock, 100401, "Computer's clock at time of download:  %s")
+KVR_TEXT(StatMeterClock, 100402, "Meter's clock at time of download:  %s")
+KVR_TEXT(StatReadingsDownloaded, 100403, "Readings downloaded:  %u")
+KVR_TEXT(StatCheckstripOmitted, 100404, "Checkstrip readings omitted:  %u")
+KVR_TEXT(StatControlOmitted, 100405, "Control solution readings omitted:  %u")
+KVR_TEXT(StatReadingsUsed, 100406, "Readings used:  %u")
+KVR_TEXT(StatReadingsGreater, 100407, "Readings greater than %s:  %u")
+KVR_TEXT(StatSuspectReadings, 100408, "Suspect readings:  %u")
+KVR_TEXT(StatRange, 100409, "Range (Min. - Max.):  %.1f - %.1f")
+KVR_TEXT(StatMean, 100410, "Mean [Average]:  %.2f")
+KVR_TEXT(StatMedian, 100411, "Median:  %.1f")
+KVR_TEXT(StatStdDev, 100412, "Standard deviation:  %.2f")
+KVR_TEXT(StatCoefVar, 100413, "Coefficient of variation:  %.2f%%")
+// The meter's upper limit, in the "greater than" line
+KVR_TEXT(MeterLimitMgdl, 100414, "600.0 mg/dL")
+KVR_TEXT(MeterLimitMmol, 100415, "33.3 mmol/L")
+// Statistics failure
+KVR_TEXT(MedianMemoryFailed, 100416, "Unable to allocate memory in order to calculate median.")
+
+// Exports and logbook: outcome and file dialogs
+KVR_TEXT(ExportWriteFailed, 100500, "Could not write/export to file.")
+KVR_TEXT(ExportSucceeded, 100501, "Export of data was successful.")
+KVR_TEXT(CommaExportFilter, 100502, "Data Files (*.txt;*.cdf)|*.txt;*.cdf|All Files (*.*)|*.*||")
+KVR_TEXT(TextExportFilter, 100503, "Data Files (*.txt)|*.txt|All Files (*.*)|*.*||")
+KVR_TEXT(LogbookFilter, 100504, "Logbook Files (*.txt;*.lbf)|*.txt;*.lbf|All Files (*.*)|*.*||")
+// Date captions of the column headers
+KVR_TEXT(DateCaptionMdyyyy, 100510, "MM-DD-YYYY")
+KVR_TEXT(DateCaptionDmyyyy, 100511, "DD-MM-YYYY")
+KVR_TEXT(DateCaptionMdyy, 100512, "MM-DD-YY")
+KVR_TEXT(DateCaptionDmyy, 100513, "DD-MM-YY")
+// Logbook header line: date caption, then the delimiter five times
+KVR_TEXT(LogbookHeader, 100520,
+         "Day %s%cBreakfast   %cLunch       %cDinner      %cBedtime     %cOther")
+
+// Readings list column titles
+KVR_TEXT(ColumnDayOfWeek, 100600, "DOW")
+KVR_TEXT(ColumnMonth, 100601, "Month")
+KVR_TEXT(ColumnDay, 100602, "Day")
+KVR_TEXT(ColumnYear, 100603, "Year")
+KVR_TEXT(ColumnAmPm, 100604, "AM/PM")
+KVR_TEXT(Column24Hour, 100605, "24hr.")
+KVR_TEXT(ColumnEvent, 100606, "Event")
+
+// Readings print
+KVR_TEXT(PrintAllQuestion, 100700,
+         "Do you wish to print all readings?\n\n(Yes = All readings)\n(No = Selected Readings)")
+KVR_TEXT(PrintPageNumber, 100701, "Page %d")
+
+// Statistics pane labels
+KVR_TEXT(PaneSetSize, 100800, "Set Size")
+KVR_TEXT(PaneAverage, 100801, "Average")
+KVR_TEXT(PaneMinimum, 100802, "Minimum")
+KVR_TEXT(PaneMaximum, 100803, "Maximum")
+KVR_TEXT(PaneMedian, 100804, "Median")
+KVR_TEXT(PaneStdDev, 100805, "Stand. Deviation")
+KVR_TEXT(PaneCoefVar, 100806, "Coeff. of Variation")
+
+// Graph documents and views
+KVR_TEXT(GraphAllQuestion, 100900,
+         "Do you wish to graph all readings?\n\n(Yes = All readings)\n(No = Selected Readings)")
+KVR_TEXT(GraphNoSelection, 100901,
+         "No readings were selected.  Therefore, graph was unable to be created.")
+KVR_TEXT(GraphSaveKindError, 100902, "Application Error (<<).")
+KVR_TEXT(GraphLoadKindError, 100903, "Application Error (>>).")
+KVR_TEXT(GraphCreateFailed, 100904, "Unable to create graph.")
+KVR_TEXT(StackedGroupingQuestion, 100905,
+         "Do you wish to graph using time ranges or events?\n\n(Yes = Time Ranges)\n(No = Events)")
+KVR_TEXT(EventGroupLabel, 100906, "Ev%u")
+// Names of the four time ranges (the fifth is Other)
+KVR_TEXT(RangeBreakfast, 100910, "Breakfast")
+KVR_TEXT(RangeLunch, 100911, "Lunch")
+KVR_TEXT(RangeDinner, 100912, "Dinner")
+KVR_TEXT(RangeBedtime, 100913, "Bedtime")
+
+// Graph Blood Glucose Ranges dialog
+KVR_TEXT(GlucoseRangesCaption, 101000, "Graph Blood Glucose Ranges")
+KVR_TEXT(MgdlBoundsGroup, 101001, "mg/dL (boundaries: low to high)")
+KVR_TEXT(MmolBoundsGroup, 101002, "mmol/L (boundaries: low to high)")
+KVR_TEXT(BoundsTo, 101003, "to")
+KVR_TEXT(GlucoseRangeReversed, 101004,
+         "A high boundary was less than a low boundary.  All high boundaries must be greater than "
+         "low boundaries.  Please check ranges.")
+KVR_TEXT(GlucoseRangeOverlap, 101005,
+         "A range is overlapping another range.  Ranges cannot overlap.  Please check ranges.")
+KVR_TEXT(UnableToSaveGlucoseRange, 101006, "Unable to save graph blood glucose range.")
+
+// Options property sheet: tabs and choices
+KVR_TEXT(TabSerialPort, 101100, "Serial Port")
+KVR_TEXT(TabTarget, 101101, "Target")
+KVR_TEXT(TabPrinting, 101102, "Printing")
+KVR_TEXT(TabDocumentDisplay, 101103, "Document Display")
+KVR_TEXT(PortCom1, 101110, "COM 1")
+KVR_TEXT(PortCom2, 101111, "COM 2")
+KVR_TEXT(PortCom3, 101112, "COM 3")
+KVR_TEXT(PortCom4, 101113, "COM 4")
+KVR_TEXT(PrintDataGroup, 101120, "Data")
+KVR_TEXT(PrintAllItems, 101121, "Print all items")
+KVR_TEXT(PrintSelectedItems, 101122, "Print selected items")
+KVR_TEXT(PromptForChoice, 101123, "Prompt for choice")
+KVR_TEXT(DateDisplayGroup, 101130, "Date Display Format")
+KVR_TEXT(TimeDisplayGroup, 101131, "Time Display Format")
+KVR_TEXT(UnitDisplayGroup, 101132, "Unit Display Format")
+KVR_TEXT(GraphDisplayGroup, 101133, "Graph Display")
+KVR_TEXT(StackedXAxisGroup, 101134, "Stacked Bar Chart (X-Axis)")
+KVR_TEXT(UseDocumentSetting, 101140, "Use document setting")
+KVR_TEXT(UseApplicationSetting, 101141, "Use application setting")
+KVR_TEXT(MonthDayYear, 101142, "Month-Day-Year")
+KVR_TEXT(DayMonthYear, 101143, "Day-Month-Year")
+KVR_TEXT(Clock24Hour, 101144, "24 hour")
+KVR_TEXT(AllReadings, 101145, "All readings")
+KVR_TEXT(SelectedReadings, 101146, "Selected readings")
+KVR_TEXT(GroupByTimeRanges, 101147, "Time Ranges")
+KVR_TEXT(GroupByEvents, 101148, "Events")
+
+// Document Properties dialog
+KVR_TEXT(DocPropertiesCaption, 101200, "Document Properties")
+KVR_TEXT(NameGroup, 101201, "Name")
+KVR_TEXT(FirstNameLabel, 101202, "First:")
+KVR_TEXT(LastNameLabel, 101203, "Last:")
+KVR_TEXT(CommentsGroup, 101204, "Comments")
+
+// Log Book/Time Ranges dialog
+KVR_TEXT(TimeRangesCaption, 101300, "Log Book/Time Ranges")
+KVR_TEXT(HoursMinutesLabel, 101301, "Hours : Minutes")
+KVR_TEXT(TimeRangeTo, 101302, "TO")
+KVR_TEXT(DelimiterGroup, 101303, "Delimiter")
+
+// Download Log dialog
+KVR_TEXT(DownloadLogCaption, 101400, "Download Log...")
+KVR_TEXT(DownloadLogGroup, 101401, "Last ten downloads...")
+KVR_TEXT(DownloadLogLine1, 101411, "1)")
+KVR_TEXT(DownloadLogLine2, 101412, "2)")
+KVR_TEXT(DownloadLogLine3, 101413, "3)")
+KVR_TEXT(DownloadLogLine4, 101414, "4)")
+KVR_TEXT(DownloadLogLine5, 101415, "5)")
+KVR_TEXT(DownloadLogLine6, 101416, "6)")
+KVR_TEXT(DownloadLogLine7, 101417, "7)")
+KVR_TEXT(DownloadLogLine8, 101418, "8)")
+KVR_TEXT(DownloadLogLine9, 101419, "9)")
+KVR_TEXT(DownloadLogLine10, 101420, "10)")
+
+// Status-bar prompts of commands; after a line break, the tooltip
+KVR_TEXT(PromptNewDownload, 101500, "Create a new document\nNew (Meter Download)")
+KVR_TEXT(PromptSendMail, 101501, "Send KVR document by e-mail\nSend By E-mail")
+KVR_TEXT(PromptSelectAll, 101502, "Select all of the readings\nSelect All")
+KVR_TEXT(PromptCopy, 101503, "Copy the selection and put it on the Clipboard\nCopy")
+KVR_TEXT(PromptExportNewestFirst, 101504,
+         "Exports the readings to a text (ASCII) file.  Order of save is newest to oldest.")
+KVR_TEXT(PromptExportOldestFirst, 101505,
+         "Exports the readings to a text (ASCII) file.  Order of save is oldest to newest.")
+KVR_TEXT(PromptExportText, 101506, "Exports the data to a text (ASCII) file.")
+KVR_TEXT(PromptDownloadLog, 101507,
+         "Display dialog that contains the date(s) of most recent download(s)")
+KVR_TEXT(PromptSetMeterClock, 101508,
+         "Display clock dialog for setting meter's date and time\nClock")
+KVR_TEXT(PromptProperties, 101509, "View associated properties\nProperties")
+KVR_TEXT(PromptMainChart, 101510, "View main chart created from document data\nMain Chart")
+KVR_TEXT(PromptTargetChart, 101511, "View target chart created from document data\nTarget Chart")
+KVR_TEXT(PromptDayOfWeekChart, 101512,
+         "View day of week chart created from document data\nDay Of Week Chart")
+KVR_TEXT(PromptTimeRangeChart, 101513,
+         "View time range chart created from document data\nTime Range Chart")
+KVR_TEXT(PromptTimeRanges, 101514,
+         "Display/set time ranges that are associated with logbook and graphs")
+KVR_TEXT(PromptWebPage, 101515, "Check out Kelvora's Web page.")
+KVR_TEXT(PromptXyScatterChart, 101516,
+         "View xy scatter chart created from document data\nXY Scatter Chart")
+KVR_TEXT(PromptStackedBarChart, 101517,
+         "View stacked bar chart created from document data\nStacked Bar Chart")
+
+// Status bar indicators
+KVR_TEXT(IndicatorCaps, 101600, "CAP")
+KVR_TEXT(IndicatorNum, 101601, "NUM")
+KVR_TEXT(IndicatorScroll, 101602, "SCRL")
