@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+class QIODevice;
+
+// The byte stream of a document file. One Serialize operation serves both
+// directions: each call below reads into its argument when loading and
+// writes it when storing. Numbers are little-endian; texts are counted
+// 8-bit Windows-1252 texts.
+//
+// The first failure sticks: later calls do nothing, and the caller asks
+// Status() once at the end. Loading never allocates more than the bytes
+// that remain in the device.
+class Archive
+{
+public:
+    enum class Direction { Load, Store };
+    enum class Status {
+        Ok,
+        EndOfData,         // loading: the data ended before the field
+        UnsupportedFormat, // loading: the document refused the file's format number
+        DeviceError,       // the device refused a read or a write
+        OutOfMemory,       // loading: no room for what the file holds
+    };
+
+    Archive(QIODevice& device, Direction direction);
+
+    bool IsLoading() const { return m_direction == Direction::Load; }
+    bool IsStoring() const { return m_direction == Direction::Store; }
+
+    void Number(uint8_t& value);
+    void Number(int32_t& value);
+    void Number(uint32_t& value);
+    void Text(QString& text);
+
+    // Loading: true when at least `bytes` remain; otherwise fails with
+    // EndOfData. Lets a document check a stored count before it allocates.
+    bool Require(uint64_t bytes);
+    // Lets the document stop with its own reason (UnsupportedFormat,
+    // OutOfMemory); the first failure is the one that counts.
+    void Fail(Status status);
+
+    bool Ok() const { return m_status == Status::Ok; }
+    Status GetStatus() const { return m_status; }
+    // The device's reason when the status is DeviceError.
+    QString DeviceErrorString() const;
+
+private:
+    bool ReadBytes(char* data, int64_t size);
+    bool WriteBytes(const char* data, int64_t size);
+    template <typename T> void Little(T& value);
+
+    QIODevice& m_device;
+    Direction m_direction;
+    Status m_status = Status::Ok;
+};
