@@ -1,0 +1,246 @@
+#include "document/KvrDoc.h"
+
+#include <new>
+
+#include "document/DownloadFailureText.h"
+#include "document/DownloadRunner.h"
+#include "document/DownloadTitle.h"
+#include "document/KvrDocCommands.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+#include "framework/View.h"
+#include "model/GlucoseUnit.h"
+#include "settings/ProfileKeys.h"
+#include "settings/SettingsCache.h"
+
+namespace {
+// Settings and fields hold 0/1 encodings; a damaged file or a hand-edited
+// profile may hold anything, and anything but 1 takes the 0 meaning.
+int32_t OneOrZero(int32_t value)
+{
+    return value == 1 ? 1 : 0;
+}
+
+// An application display setting: 0 uses the document's own value, 1 forces
+// the 1 form, 2 or any other value the 0 form.
+int32_t Shown(int32_t applicationSetting, int32_t documentValue)
+{
+    switch (applicationSetting) {
+    case 0: return OneOrZero(documentValue);
+    case 1: return 1;
+    default: return 0;
+    }
+}
+
+GlucoseUnit UnitOf(int32_t value)
+{
+    return value == 1 ? GlucoseUnit::MgdL : GlucoseUnit::MmolL;
+}
+
+bool IsForwardedToList(int id)
+{
+    return id == KvrDocCommand::Print || id == KvrDocCommand::PrintPreview || id == KvrDocCommand::Copy ||
+           id == KvrDocCommand::SelectAll;
+}
+} // namespace
+
+CKvrDoc::CKvrDoc(SettingsCache& settings, Prompter& prompter, DownloadRunner* download)
+    : m_settings(settings), m_prompter(prompter), m_download(download)
+{
+}
+
+bool CKvrDoc::OnNewDocument()
+{
+    if (!Document::OnNewDocument())
+        return false;
+    const int result = m_download ? m_download->RunDownload(*this) : 0;
+    if (result > 0)
+        return true;
+    if (const int text = DownloadFailureText(result))
+        m_prompter.Information(Text(text));
+    return false;
+}
+
+bool CKvrDoc::AllocateRecords(uint32_t n)
+{
+    if (m_allocated)
+        return false;
+    try {
+        m_daysOfWeek.reserve(n);
+        m_dates.reserve(n);
+        m_times.reserve(n);
+        m_values.reserve(n);
+        m_events.reserve(n);
+        m_insulin.reserve(n);
+    } catch (const std::bad_alloc&) {
+        m_daysOfWeek = {};
+        m_dates = {};
+        m_times = {};
+        m_values = {};
+        m_events = {};
+        m_insulin = {};
+        return false;
+    }
+    m_allocated = true;
+    m_capacity = n;
+    return true;
+}
+
+bool CKvrDoc::AddReading(uint8_t dayOfWeek, int32_t date, int32_t time, uint32_t value, uint8_t event)
+{
+    if (m_dates.size() >= m_capacity)
+        return false;
+    m_daysOfWeek.push_back(dayOfWeek);
+    m_dates.push_back(date);
+    m_times.push_back(time);
+    m_values.push_back(value);
+    m_events.push_back(event);
+    return true;
+}
+
+bool CKvrDoc::AddInsulinRecord(uint8_t dayOfWeek, int32_t date, int32_t time, uint32_t value, uint8_t code)
+{
+    if (m_insulin.size() >= m_capacity)
+        return false;
+    m_insulin.push_back({dayOfWeek, date, time, value, code});
+    return true;
+}
+
+void CKvrDoc::CopyTargetsFromSettings()
+{
+    m_targetMgdl = m_settings.GetMgdlTarget();
+    m_targetMmol = m_settings.GetMmolTarget();
+}
+
+void CKvrDoc::AddDownloadLogEntry(int32_t date)
+{
+    // The oldest entry falls off the end; a failed write is not reported.
+    std::array<QString, ProfileKey::DownloadLogSize> log = ReadDownloadLog(m_settings.Store());
+    for (size_t i = log.size() - 1; i > 0; --i)
+        log[i] = log[i - 1];
+    log[0] = QString::number(date);
+    WriteDownloadLog(m_settings.Store(), log);
+}
+
+void CKvrDoc::CompleteDownload(const QDateTime& computerClock)
+{
+    const QDate day = computerClock.date();
+    const QTime time = computerClock.time();
+    m_computerDate = day.year() * 10000 + day.month() * 100 + day.day();
+    m_computerTime = time.hour() * 100 + time.minute();
+    CopyTargetsFromSettings();
+    AddDownloadLogEntry(m_meterDate);
+    SetTitle(ComposeDownloadTitle(m_serialNumber, m_meterDate, m_dateOrder, m_meterTime, m_clockFormat));
+    SetModifiedFlag(true);
+}
+
+void CKvrDoc::SetTargets(TargetRange mgdl, TargetRange mmol)
+{
+    m_targetMgdl = mgdl;
+    m_targetMmol = mmol;
+}
+
+Reading CKvrDoc::GetReading(ReadingIndex i) const
+{
+    return {m_daysOfWeek[i], m_dates[i], m_times[i], m_values[i], m_events[i]};
+}
+
+const ReadingSelection* CKvrDoc::FindSelection() const
+{
+    for (View* view : GetViews()) {
+        if (const auto* selection = dynamic_cast<const ReadingSelection*>(view))
+            return selection;
+    }
+    return nullptr;
+}
+
+uint32_t CKvrDoc::GetSelectedCount() const
+{
+    const ReadingSelection* selection = FindSelection();
+    return selection ? selection->SelectedCount() : 0;
+}
+
+std::vector<ReadingIndex> CKvrDoc::GetSelectedReadings() const
+{
+    const ReadingSelection* selection = FindSelection();
+    return selection ? selection->SelectedReadings() : std::vector<ReadingIndex>();
+}
+
+int32_t CKvrDoc::GetShownDateOrder() const
+{
+    return Shown(m_settings.GetDateOrderSetting(), m_dateOrder);
+}
+
+int32_t CKvrDoc::GetShownClockFormat() const
+{
+    return Shown(m_settings.GetClockFormatSetting(), m_clockFormat);
+}
+
+int32_t CKvrDoc::GetShownUnit() const
+{
+    return Shown(m_settings.GetUnitSetting(), m_displayUnit);
+}
+
+TargetRange CKvrDoc::GetShownTarget() const
+{
+    const bool mgdl = GetShownUnit() == 1;
+    // Only 1 means the application's band; the settings page writes 0 or 1.
+    if (m_settings.GetTargetSourceSetting() == 1)
+        return mgdl ? m_settings.GetMgdlTarget() : m_settings.GetMmolTarget();
+    return mgdl ? m_targetMgdl : m_targetMmol;
+}
+
+uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
+{
+    return ConvertGlucose(m_values[i], UnitOf(m_storageUnit), UnitOf(GetShownUnit()));
+}
+
+bool CKvrDoc::KnowsCommand(int id) const
+{
+    switch (id) {
+    case KvrDocCommand::ExportNewestFirst:
+    case KvrDocCommand::ExportOldestFirst:
+    case KvrDocCommand::ExportText:
+    case KvrDocCommand::DocumentProperties:
+    case KvrDocCommand::MainChart:
+    case KvrDocCommand::TargetChart:
+    case KvrDocCommand::LogbookExport:
+    case KvrDocCommand::LogbookPrint:
+    case KvrDocCommand::DayOfWeekChart:
+    case KvrDocCommand::TimeRangeChart:
+    case KvrDocCommand::XyScatterChart:
+    case KvrDocCommand::StackedBarChart:
+    case KvrDocCommand::SendMail:
+        return true;
+    default:
+        return IsForwardedToList(id);
+    }
+}
+
+CommandTarget* CKvrDoc::FindViewFor(int id) const
+{
+    for (View* view : GetViews()) {
+        if (view->QueryCommand(id) != CommandState::NotHandled)
+            return view;
+    }
+    return nullptr;
+}
+
+CommandState CKvrDoc::QueryCommand(int id) const
+{
+    if (IsForwardedToList(id)) {
+        const CommandTarget* view = FindViewFor(id);
+        return view ? view->QueryCommand(id) : CommandState::Disabled;
+    }
+    return Document::QueryCommand(id);
+}
+
+void CKvrDoc::OnCommand(int id)
+{
+    if (IsForwardedToList(id)) {
+        if (CommandTarget* view = FindViewFor(id))
+            view->OnCommand(id);
+        return;
+    }
+    Document::OnCommand(id);
+}
