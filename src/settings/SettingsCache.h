@@ -5,6 +5,7 @@
 
 class ProfileStore;
 class Prompter;
+struct ProfileIntKey;
 
 // The settings read once at start-up and changed only through the setters
 // below. Each setter keeps the new value in effect even when writing it to
@@ -40,6 +41,10 @@ public:
     ProfileStore& Store() const { return m_store; }
 
 private:
+    void SetTarget(TargetRange& cached, TargetRange band, const ProfileIntKey& lowKey,
+                   const ProfileIntKey& highKey, int refusedText, int failureText);
+    void SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, int failureText);
+
     ProfileStore& m_store;
     Prompter& m_prompter;
     TargetRange m_mgdlTarget{80, 120};
