@@ -57,9 +57,16 @@ bool Archive::WriteBytes(const char* data, int64_t size)
 {
     if (!Ok())
         return false;
-    if (m_device.write(data, size) != size) {
-        Fail(Status::DeviceError);
-        return false;
+    // A short write is not yet a failure; writing the rest tells (and gives
+    // the system's reason, such as a full disk).
+    while (size > 0) {
+        const qint64 written = m_device.write(data, size);
+        if (written <= 0) {
+            Fail(Status::DeviceError);
+            return false;
+        }
+        data += written;
+        size -= written;
     }
     return true;
 }

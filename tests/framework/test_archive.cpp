@@ -37,6 +37,7 @@ private slots:
     void firstFailureSticks();
     void failedWriteIsDeviceError_data();
     void failedWriteIsDeviceError();
+    void shortWritesAreCompleted();
     void windows1252_data();
     void windows1252();
     void everyByteSurvivesDecodeAndEncode();
@@ -178,6 +179,19 @@ void TestArchive::failedWriteIsDeviceError()
     QCOMPARE(ar.GetStatus(), Archive::Status::DeviceError);
     QCOMPARE(ar.DeviceErrorString(), QString("No space left on device"));
     QVERIFY(device.written.size() <= limit);
+}
+
+void TestArchive::shortWritesAreCompleted()
+{
+    // A device that takes three bytes at a time has taken everything in the end.
+    FailingWriteDevice device(1000, 3);
+    Archive ar(device, Archive::Direction::Store);
+    uint32_t number = 30;
+    QString text(300, 'x');
+    ar.Number(number);
+    ar.Text(text);
+    QVERIFY(ar.Ok());
+    QCOMPARE(device.written, QByteArray::fromHex("1e000000ff2c01") + QByteArray(300, 'x'));
 }
 
 void TestArchive::windows1252_data()

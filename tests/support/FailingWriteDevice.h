@@ -1,13 +1,19 @@
 #pragma once
+#include <algorithm>
+
 #include <QByteArray>
 #include <QIODevice>
 
-// A write-only device that accepts `limit` bytes and then refuses every
-// write, as a full disk does: for testing what a failed save leaves behind.
+// A write-only device that behaves like a disk that fills up: it takes at
+// most `chunk` bytes per write, until `limit` bytes are written; after that
+// every write fails. For testing what a failed save leaves behind.
 class FailingWriteDevice : public QIODevice
 {
 public:
-    explicit FailingWriteDevice(qint64 limit) : m_limit(limit) { open(QIODevice::WriteOnly); }
+    explicit FailingWriteDevice(qint64 limit, qint64 chunk = 1 << 20) : m_limit(limit), m_chunk(chunk)
+    {
+        open(QIODevice::WriteOnly);
+    }
 
     QByteArray written;
 
@@ -15,14 +21,16 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override
     {
-        if (written.size() + size > m_limit) {
+        if (written.size() >= m_limit) {
             setErrorString("No space left on device");
             return -1;
         }
-        written.append(data, size);
-        return size;
+        const qint64 taken = std::min({size, m_chunk, m_limit - written.size()});
+        written.append(data, taken);
+        return taken;
     }
 
 private:
     qint64 m_limit;
+    qint64 m_chunk;
 };

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+class Document;
+
+// How reading or writing a document file went.
+struct FileOutcome {
+    enum class Kind {
+        Ok,
+        OpenFailed,        // the file could not be opened for reading
+        ReadFailed,        // it ended early or could not be read
+        UnsupportedFormat, // the document does not know its format
+        OutOfMemory,       // it holds more than there is room for
+        WriteFailed,       // the new file could not be written; the old one is untouched
+    };
+    Kind kind = Kind::Ok;
+    QString reason; // the system's words, when it gave any
+
+    bool Ok() const { return kind == Kind::Ok; }
+};
+
+// Loads a file into a new, empty document. On failure the document holds
+// a partial load and must be dropped.
+FileOutcome LoadDocumentFile(Document& document, const QString& path);
+
+// Stores the document into a new file that replaces `path` only when every
+// byte is written; otherwise the previous file stays as it was.
+FileOutcome SaveDocumentFile(Document& document, const QString& path);

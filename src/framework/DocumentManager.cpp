@@ -1,0 +1,263 @@
+#include "framework/DocumentManager.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "framework/Document.h"
+#include "framework/DocumentFile.h"
+#include "framework/DocumentTemplate.h"
+#include "framework/DocumentWindows.h"
+#include "framework/FileChooser.h"
+#include "framework/Prompter.h"
+#include "framework/RecentFileList.h"
+#include "framework/SaveQuestion.h"
+
+namespace {
+// The framework's own texts.
+const char* const kUntitled = "Untitled";
+const char* const kOpenCaption = "Open";
+const char* const kSaveAsCaption = "Save As";
+const char* const kAllFilesFilter = "All Files (*.*)";
+const char* const kSaveChangesQuestion = "Save changes to %1?";
+const char* const kOpenFailed = "Unable to open %1.";
+const char* const kReadFailed = "Unable to read %1.  The file is damaged or is not a document of this program.";
+const char* const kUnsupportedFormat = "%1 was written in a format that this version of Kelvora cannot read.";
+const char* const kOutOfMemory = "There is not enough memory to open %1.";
+const char* const kSaveFailed = "Unable to save %1.  The previous file, if any, is unchanged.";
+
+QString SamePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// A title as a file name: path separators would make it point elsewhere.
+QString FileNameFromTitle(QString title, const QString& extension)
+{
+    title.replace(u'/', u'_').replace(u'\\', u'_');
+    if (!extension.isEmpty() && !title.endsWith(extension, Qt::CaseInsensitive))
+        title += extension;
+    return title;
+}
+} // namespace
+
+DocumentManager::DocumentManager(Prompter& prompter, FileChooser& chooser, SaveQuestion& saveQuestion,
+                                 RecentFileList& recentFiles)
+    : m_prompter(prompter), m_chooser(chooser), m_saveQuestion(saveQuestion), m_recentFiles(recentFiles)
+{
+}
+
+DocumentManager::~DocumentManager() = default;
+
+DocumentTemplate& DocumentManager::AddTemplate(std::unique_ptr<DocumentTemplate> documentTemplate)
+{
+    m_templates.push_back(std::move(documentTemplate));
+    return *m_templates.back();
+}
+
+Document* DocumentManager::Adopt(std::unique_ptr<Document> document)
+{
+    m_documents.push_back(std::move(document));
+    Document& adopted = *m_documents.back();
+    if (m_windows && !m_windows->OpenWindow(adopted)) {
+        Destroy(adopted);
+        return nullptr;
+    }
+    return &adopted;
+}
+
+void DocumentManager::Destroy(Document& document)
+{
+    if (m_windows)
+        m_windows->CloseWindows(document);
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                                 [&](const std::unique_ptr<Document>& d) { return d.get() == &document; });
+    if (it != m_documents.end())
+        m_documents.erase(it);
+}
+
+Document* DocumentManager::NewDocument(const DocumentTemplate& documentTemplate)
+{
+    std::unique_ptr<Document> document = documentTemplate.CreateDocument();
+    if (!document)
+        return nullptr;
+    document->m_template = &documentTemplate;
+    if (!document->OnNewDocument())
+        return nullptr;
+    if (document->GetTitle().isEmpty())
+        document->SetTitle(kUntitled);
+    return Adopt(std::move(document));
+}
+
+const DocumentTemplate* DocumentManager::TemplateForFile(const QString& path) const
+{
+    for (const auto& documentTemplate : m_templates) {
+        if (documentTemplate->MatchesFile(path))
+            return documentTemplate.get();
+    }
+    return m_templates.empty() ? nullptr : m_templates.front().get();
+}
+
+Document* DocumentManager::FindOpen(const QString& path) const
+{
+    const QString wanted = SamePath(path);
+    for (const auto& document : m_documents) {
+        if (!document->GetPathName().isEmpty() && SamePath(document->GetPathName()) == wanted)
+            return document.get();
+    }
+    return nullptr;
+}
+
+Document* DocumentManager::OpenDocumentFile(const QString& path)
+{
+    if (Document* open = FindOpen(path)) {
+        if (m_windows)
+            m_windows->ActivateWindow(*open);
+        return open;
+    }
+    const DocumentTemplate* documentTemplate = TemplateForFile(path);
+    if (!documentTemplate)
+        return nullptr;
+    std::unique_ptr<Document> document = documentTemplate->CreateDocument();
+    if (!document)
+        return nullptr;
+    document->m_template = documentTemplate;
+
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const FileOutcome outcome = LoadDocumentFile(*document, absolute);
+    if (!outcome.Ok()) {
+        ShowFileError(outcome, absolute);
+        m_recentFiles.Remove(absolute);
+        return nullptr;
+    }
+    document->SetPathName(absolute);
+    document->SetModifiedFlag(false);
+    m_recentFiles.Add(absolute);
+    return Adopt(std::move(document));
+}
+
+Document* DocumentManager::OpenWithDialog()
+{
+    QList<FileFilter> filters;
+    for (const auto& documentTemplate : m_templates)
+        filters.append(documentTemplate->Filter());
+    filters.append(FileFilter{kAllFilesFilter, {"*.*"}});
+    const QString path = m_chooser.ChooseFileToOpen(kOpenCaption, filters);
+    return path.isEmpty() ? nullptr : OpenDocumentFile(path);
+}
+
+Document* DocumentManager::OpenRecentFile(int index)
+{
+    const QStringList entries = m_recentFiles.Entries();
+    if (index < 0 || index >= entries.size())
+        return nullptr;
+    return OpenDocumentFile(entries[index]);
+}
+
+bool DocumentManager::Save(Document& document)
+{
+    if (document.GetPathName().isEmpty())
+        return SaveAs(document);
+    return DoSave(document, document.GetPathName());
+}
+
+bool DocumentManager::SaveAs(Document& document)
+{
+    const DocumentTemplate* documentTemplate = document.GetTemplate();
+    const QString extension = documentTemplate ? documentTemplate->Extension() : QString();
+    QList<FileFilter> filters;
+    if (documentTemplate)
+        filters.append(documentTemplate->Filter());
+    filters.append(FileFilter{kAllFilesFilter, {"*.*"}});
+
+    const QString suggested = document.GetPathName().isEmpty() ? FileNameFromTitle(document.GetTitle(), extension)
+                                                               : document.GetPathName();
+    QString path = m_chooser.ChooseFileToSave(kSaveAsCaption, suggested, filters);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += extension;
+    return DoSave(document, QFileInfo(path).absoluteFilePath());
+}
+
+bool DocumentManager::DoSave(Document& document, const QString& path)
+{
+    const FileOutcome outcome = SaveDocumentFile(document, path);
+    if (!outcome.Ok()) {
+        ShowFileError(outcome, path);
+        return false;
+    }
+    document.SetPathName(path);
+    document.SetModifiedFlag(false);
+    m_recentFiles.Add(path);
+    if (m_windows)
+        m_windows->TitleChanged(document);
+    return true;
+}
+
+void DocumentManager::ShowFileError(const FileOutcome& outcome, const QString& path)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const char* text = kReadFailed;
+    switch (outcome.kind) {
+    case FileOutcome::Kind::Ok: return;
+    case FileOutcome::Kind::OpenFailed: text = kOpenFailed; break;
+    case FileOutcome::Kind::ReadFailed: text = kReadFailed; break;
+    case FileOutcome::Kind::UnsupportedFormat: text = kUnsupportedFormat; break;
+    case FileOutcome::Kind::OutOfMemory: text = kOutOfMemory; break;
+    case FileOutcome::Kind::WriteFailed: text = kSaveFailed; break;
+    }
+    m_prompter.Warning(QString(text).arg(shownPath), outcome.reason);
+}
+
+bool DocumentManager::SaveModified(Document& document)
+{
+    if (!document.IsModified())
+        return true;
+    switch (m_saveQuestion.AskToSave(QString(kSaveChangesQuestion).arg(document.GetTitle()))) {
+    case SaveChoice::Save: return Save(document);
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+bool DocumentManager::Close(Document& document)
+{
+    if (!SaveModified(document))
+        return false;
+    Destroy(document);
+    return true;
+}
+
+bool DocumentManager::CloseAll()
+{
+    for (const auto& document : m_documents) {
+        if (!SaveModified(*document))
+            return false;
+    }
+    while (!m_documents.empty())
+        Destroy(*m_documents.back());
+    return true;
+}
+
+std::vector<Document*> DocumentManager::Documents() const
+{
+    std::vector<Document*> documents;
+    for (const auto& document : m_documents)
+        documents.push_back(document.get());
+    return documents;
+}
+
+std::vector<Document*> DocumentManager::DocumentsOf(const DocumentTemplate& documentTemplate) const
+{
+    std::vector<Document*> documents;
+    for (const auto& document : m_documents) {
+        if (document->GetTemplate() == &documentTemplate)
+            documents.push_back(document.get());
+    }
+    return documents;
+}

@@ -1,0 +1,53 @@
+#include <QTest>
+
+#include "framework/CommandRoute.h"
+
+namespace {
+// A target that knows some commands, enabled or not, and records what ran.
+class Target : public CommandTarget
+{
+public:
+    Target(QList<int> enabled, QList<int> disabled) : m_enabled(enabled), m_disabled(disabled) {}
+    CommandState QueryCommand(int id) const override
+    {
+        if (m_enabled.contains(id))
+            return CommandState::Enabled;
+        return m_disabled.contains(id) ? CommandState::Disabled : CommandState::NotHandled;
+    }
+    void OnCommand(int id) override { ran.append(id); }
+    QList<int> ran;
+
+private:
+    QList<int> m_enabled, m_disabled;
+};
+} // namespace
+
+class TestCommandRoute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstTargetThatKnowsDecides();
+};
+
+void TestCommandRoute::firstTargetThatKnowsDecides()
+{
+    Target view({1}, {2});
+    Target document({2, 3}, {});
+    Target app({4}, {});
+    CommandRoute route({&view, nullptr, &document, &app});
+
+    QVERIFY(route.Run(1));
+    QVERIFY(!route.IsEnabled(2)); // the view greys it; the document never sees it
+    QVERIFY(!route.Run(2));
+    QVERIFY(route.Run(3));
+    QVERIFY(route.Run(4));
+    QVERIFY(!route.IsEnabled(5)); // nobody knows it
+    QVERIFY(!route.Run(5));
+    QCOMPARE(view.ran, QList<int>{1});
+    QCOMPARE(document.ran, QList<int>{3});
+    QCOMPARE(app.ran, QList<int>{4});
+}
+
+QTEST_GUILESS_MAIN(TestCommandRoute)
+#include "test_command_route.moc"

@@ -1,0 +1,491 @@
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "framework/DocumentManager.h"
+#include "framework/DocumentTemplate.h"
+#include "framework/DocumentWindows.h"
+#include "framework/FileCommands.h"
+#include "framework/RecentFileList.h"
+#include "support/ScriptedFileChooser.h"
+#include "support/ScriptedPrompter.h"
+#include "support/ScriptedSaveQuestion.h"
+#include "framework/NoteDocument.h"
+
+namespace {
+const char* const kNoteTemplate = "Kelvora\n\nNote\nNote (*.note)\n.note\nKVR.Note\nNote";
+const char* const kSketchTemplate = "Kelvora\n\nSketch\nSketch (*.sketch)\n.sketch\nKVR.Sketch\nSketch";
+
+// The shell's side, recorded.
+class RecordingWindows : public DocumentWindows
+{
+public:
+    bool OpenWindow(Document& d) override
+    {
+        opened.append(&d);
+        return openSucceeds;
+    }
+    void ActivateWindow(Document& d) override { activated.append(&d); }
+    void TitleChanged(Document& d) override { retitled.append(d.GetTitle()); }
+    void CloseWindows(Document& d) override { closed.append(&d); }
+
+    bool openSucceeds = true;
+    QList<Document*> opened, activated, closed;
+    QStringList retitled;
+};
+
+class MemoryRecentStore : public RecentFileStore
+{
+public:
+    QStringList LoadRecentFiles() const override { return stored; }
+    void SaveRecentFiles(const QStringList& paths) override { stored = paths; }
+    QStringList stored;
+};
+
+// Writes beyond `bytes` fail with EFBIG for as long as it lives, as a full
+// disk would make them fail (root ignores permissions, not this limit).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray NoteBytes(const QByteArray& text)
+{
+    return QByteArray::fromHex("07000000") + char(text.size()) + text;
+}
+} // namespace
+
+class TestDocumentManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void templateStringFields();
+    void filterTexts_data();
+    void filterTexts();
+
+    void newDocumentIsKeptOnlyWhenItsStepSucceeds();
+    void openPicksTheTemplateByExtension();
+    void openingAnOpenFileActivatesIt();
+    void failedOpenShowsOneMessage_data();
+    void failedOpenShowsOneMessage();
+    void openDialogOffersEveryKind();
+
+    void saveAsOffersTheTitleWithTheExtension();
+    void saveWritesToTheDocumentsFile();
+    void saveIntoAFolderThatCannotExist();
+    void saveThatFailsMidwayKeepsTheOldFile();
+
+    void closeAsksOnlyWhenModified_data();
+    void closeAsksOnlyWhenModified();
+    void closeAllStopsAtCancel();
+
+    void recentFilesKeepFiveNewestFirst();
+    void fileCommandsAreGreyedWithoutADocument();
+
+private:
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+    NoteDocument* NewNote();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedPrompter m_prompter;
+    ScriptedFileChooser m_chooser;
+    ScriptedSaveQuestion m_question;
+    MemoryRecentStore m_recentStore;
+    std::unique_ptr<RecentFileList> m_recent;
+    RecordingWindows m_windows;
+    std::unique_ptr<DocumentManager> m_manager;
+    DocumentTemplate* m_notes = nullptr;
+    DocumentTemplate* m_sketches = nullptr;
+    bool m_newSucceeds = true;
+};
+
+void TestDocumentManager::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_prompter = {};
+    m_chooser = {};
+    m_question = {};
+    m_recentStore = {};
+    m_windows = {};
+    m_newSucceeds = true;
+    m_recent = std::make_unique<RecentFileList>(&m_recentStore);
+    m_manager = std::make_unique<DocumentManager>(m_prompter, m_chooser, m_question, *m_recent);
+    m_notes = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
+        kNoteTemplate, [this] { return std::make_unique<NoteDocument>(m_newSucceeds); }));
+    m_sketches = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
+        kSketchTemplate, [] { return std::make_unique<NoteDocument>(); }));
+    m_manager->SetWindows(&m_windows);
+}
+
+void TestDocumentManager::cleanup()
+{
+    m_manager.reset();
+}
+
+NoteDocument* TestDocumentManager::NewNote()
+{
+    return static_cast<NoteDocument*>(m_manager->NewDocument(*m_notes));
+}
+
+void TestDocumentManager::templateStringFields()
+{
+    const DocumentTemplate t("Kelvora\n\nKVR Document\nKVR Document (*.kvr)\n.kvr\nKVR.Document\nKVR Document", {});
+    QCOMPARE(t.WindowTitle(), QString("Kelvora"));
+    QCOMPARE(t.DocumentName(), QString());
+    QCOMPARE(t.NewDocumentName(), QString("KVR Document"));
+    QCOMPARE(t.FilterName(), QString("KVR Document (*.kvr)"));
+    QCOMPARE(t.Extension(), QString(".kvr"));
+    QCOMPARE(t.FileTypeId(), QString("KVR.Document"));
+    QCOMPARE(t.FileTypeName(), QString("KVR Document"));
+    QCOMPARE(t.Filter(), (FileFilter{"KVR Document (*.kvr)", {"*.kvr"}}));
+    QVERIFY(t.MatchesFile("/a/b.KVR"));
+    QVERIFY(!t.MatchesFile("/a/b.kvg"));
+    QVERIFY(!t.MatchesFile("/a/kvr"));
+    QCOMPARE(t.CreateDocument(), nullptr);
+}
+
+void TestDocumentManager::filterTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<FileFilter>>("filters");
+    QTest::newRow("two kinds") << "Data Files (*.txt;*.cdf)|*.txt;*.cdf|All Files (*.*)|*.*||"
+                               << QList<FileFilter>{{"Data Files (*.txt;*.cdf)", {"*.txt", "*.cdf"}},
+                                                    {"All Files (*.*)", {"*.*"}}};
+    QTest::newRow("one kind") << "Logbook Files (*.lbf)|*.lbf||"
+                              << QList<FileFilter>{{"Logbook Files (*.lbf)", {"*.lbf"}}};
+    QTest::newRow("empty") << "" << QList<FileFilter>{};
+    QTest::newRow("name without patterns is dropped") << "Lonely" << QList<FileFilter>{};
+}
+
+void TestDocumentManager::filterTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<FileFilter>, filters);
+    QCOMPARE(ParseFileFilters(text), filters);
+}
+
+void TestDocumentManager::newDocumentIsKeptOnlyWhenItsStepSucceeds()
+{
+    NoteDocument* note = NewNote();
+    QVERIFY(note);
+    QCOMPARE(note->GetTitle(), QString("Untitled"));
+    QCOMPARE(note->GetTemplate(), m_notes);
+    QCOMPARE(m_windows.opened, QList<Document*>{note});
+
+    m_newSucceeds = false;
+    QCOMPARE(NewNote(), nullptr);
+    QCOMPARE(m_manager->Documents().size(), size_t(1));
+    QCOMPARE(m_windows.opened.size(), 1); // no window for a failed document
+
+    // A window that cannot be made takes its document with it.
+    m_newSucceeds = true;
+    m_windows.openSucceeds = false;
+    QCOMPARE(NewNote(), nullptr);
+    QCOMPARE(m_manager->Documents().size(), size_t(1));
+    QVERIFY(m_prompter.messages.isEmpty());
+}
+
+void TestDocumentManager::openPicksTheTemplateByExtension()
+{
+    WriteFile(Path("a.note"), NoteBytes("alpha"));
+    WriteFile(Path("b.SKETCH"), NoteBytes("beta"));
+    WriteFile(Path("c"), NoteBytes("gamma"));
+
+    auto* a = static_cast<NoteDocument*>(m_manager->OpenDocumentFile(Path("a.note")));
+    auto* b = static_cast<NoteDocument*>(m_manager->OpenDocumentFile(Path("b.SKETCH")));
+    auto* c = static_cast<NoteDocument*>(m_manager->OpenDocumentFile(Path("c")));
+    QVERIFY(a && b && c);
+    QCOMPARE(a->GetTemplate(), m_notes);
+    QCOMPARE(b->GetTemplate(), m_sketches);
+    QCOMPARE(c->GetTemplate(), m_notes); // no known extension: the first kind
+    QCOMPARE(a->note, QString("alpha"));
+    QCOMPARE(a->GetTitle(), QString("a.note"));
+    QCOMPARE(a->GetPathName(), Path("a.note"));
+    QVERIFY(!a->IsModified());
+    QCOMPARE(m_recent->Entries(), (QStringList{Path("c"), Path("b.SKETCH"), Path("a.note")}));
+    QCOMPARE(m_manager->DocumentsOf(*m_sketches), std::vector<Document*>{b});
+}
+
+void TestDocumentManager::openingAnOpenFileActivatesIt()
+{
+    WriteFile(Path("a.note"), NoteBytes("alpha"));
+    Document* first = m_manager->OpenDocumentFile(Path("a.note"));
+    QVERIFY(first);
+    QCOMPARE(m_manager->OpenDocumentFile(m_dir->path() + "/./a.note"), first);
+    QCOMPARE(m_manager->Documents().size(), size_t(1));
+    QCOMPARE(m_windows.activated, QList<Document*>{first});
+}
+
+void TestDocumentManager::failedOpenShowsOneMessage_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no such file
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hasReason");
+    QTest::newRow("missing") << QByteArray() << "Unable to open %1." << true;
+    QTest::newRow("cut short") << NoteBytes("alpha").left(7)
+                               << "Unable to read %1.  The file is damaged or is not a document of this program."
+                               << false;
+    QTest::newRow("empty") << QByteArray("")
+                           << "Unable to read %1.  The file is damaged or is not a document of this program."
+                           << false;
+    QTest::newRow("other format") << QByteArray::fromHex("0800000000")
+                                  << "%1 was written in a format that this version of Kelvora cannot read."
+                                  << false;
+}
+
+void TestDocumentManager::failedOpenShowsOneMessage()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, text);
+    QFETCH(bool, hasReason);
+    const QString path = Path("bad.note");
+    if (!contents.isNull())
+        WriteFile(path, contents);
+    m_recent->Add(path); // a recent file that went bad leaves the list
+
+    QCOMPARE(m_manager->OpenDocumentFile(path), nullptr);
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QCOMPARE(m_prompter.messages[0].icon, PromptIcon::Warning);
+    QCOMPARE(m_prompter.messages[0].text, text.arg(path));
+    QCOMPARE(!m_prompter.messages[0].detail.isEmpty(), hasReason);
+    QVERIFY(m_manager->Documents().empty());
+    QVERIFY(m_windows.opened.isEmpty());
+    QVERIFY(m_recent->Entries().isEmpty());
+}
+
+void TestDocumentManager::openDialogOffersEveryKind()
+{
+    WriteFile(Path("a.sketch"), NoteBytes("alpha"));
+    QCOMPARE(m_manager->OpenWithDialog(), nullptr); // cancelled
+    m_chooser.answers = {Path("a.sketch")};
+    Document* opened = m_manager->OpenWithDialog();
+    QVERIFY(opened);
+    QCOMPARE(opened->GetTemplate(), m_sketches);
+    QCOMPARE(m_chooser.requests.size(), 2);
+    QCOMPARE(m_chooser.requests[1].caption, QString("Open"));
+    QCOMPARE(m_chooser.requests[1].filters,
+             (QList<FileFilter>{{"Note (*.note)", {"*.note"}}, {"Sketch (*.sketch)", {"*.sketch"}},
+                                {"All Files (*.*)", {"*.*"}}}));
+    QVERIFY(m_prompter.messages.isEmpty());
+}
+
+void TestDocumentManager::saveAsOffersTheTitleWithTheExtension()
+{
+    NoteDocument* note = NewNote();
+    note->SetTitle("(S1/2)[03-15-2000][AM_11+35]");
+    note->note = "text";
+    note->SetModifiedFlag();
+
+    QVERIFY(!m_manager->Save(*note)); // no file yet: Save As, cancelled
+    QVERIFY(note->IsModified());
+    QCOMPARE(m_chooser.requests.last().caption, QString("Save As"));
+    QCOMPARE(m_chooser.requests.last().suggestedName, QString("(S1_2)[03-15-2000][AM_11+35].note"));
+    QCOMPARE(m_chooser.requests.last().filters.first(), m_notes->Filter());
+
+    m_chooser.answers = {Path("saved")}; // no extension typed
+    QVERIFY(m_manager->SaveAs(*note));
+    QCOMPARE(note->GetPathName(), Path("saved.note"));
+    QCOMPARE(note->GetTitle(), QString("saved.note"));
+    QVERIFY(!note->IsModified());
+    QCOMPARE(Contents(Path("saved.note")), NoteBytes("text"));
+    QCOMPARE(m_windows.retitled, QStringList{"saved.note"});
+    QCOMPARE(m_recent->Entries(), QStringList{Path("saved.note")});
+
+    // Save As again starts from the document's own file.
+    QVERIFY(!m_manager->SaveAs(*note));
+    QCOMPARE(m_chooser.requests.last().suggestedName, Path("saved.note"));
+}
+
+void TestDocumentManager::saveWritesToTheDocumentsFile()
+{
+    WriteFile(Path("a.note"), NoteBytes("alpha"));
+    auto* note = static_cast<NoteDocument*>(m_manager->OpenDocumentFile(Path("a.note")));
+    QVERIFY(note);
+    note->note = "changed";
+    note->SetModifiedFlag();
+    QVERIFY(m_manager->Save(*note));
+    QVERIFY(m_chooser.requests.isEmpty());
+    QVERIFY(!note->IsModified());
+    QCOMPARE(Contents(Path("a.note")), NoteBytes("changed"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.note"}); // no temporary left
+}
+
+void TestDocumentManager::saveIntoAFolderThatCannotExist()
+{
+    // A folder under a regular file cannot be made, not even by root.
+    WriteFile(Path("plain"), "x");
+    NoteDocument* note = NewNote();
+    note->SetModifiedFlag();
+    m_chooser.answers = {Path("plain/sub/new.note")};
+    QVERIFY(!m_manager->SaveAs(*note));
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QCOMPARE(m_prompter.messages[0].icon, PromptIcon::Warning);
+    QCOMPARE(m_prompter.messages[0].text,
+             QString("Unable to save %1.  The previous file, if any, is unchanged.").arg(Path("plain/sub/new.note")));
+    QVERIFY(!m_prompter.messages[0].detail.isEmpty());
+    QVERIFY(note->IsModified());
+    QCOMPARE(note->GetPathName(), QString());
+    QCOMPARE(note->GetTitle(), QString("Untitled"));
+    QVERIFY(m_recent->Entries().isEmpty());
+}
+
+void TestDocumentManager::saveThatFailsMidwayKeepsTheOldFile()
+{
+    const QByteArray old = NoteBytes("the old contents");
+    WriteFile(Path("a.note"), old);
+    auto* note = static_cast<NoteDocument*>(m_manager->OpenDocumentFile(Path("a.note")));
+    QVERIFY(note);
+    note->note = QString(100000, 'n');
+    note->SetModifiedFlag();
+    bool saved = true;
+    {
+        const FileSizeLimit limit(4096);
+        saved = m_manager->Save(*note);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QVERIFY(m_prompter.messages[0].text.startsWith("Unable to save "));
+    // The system's reason, not a bare "Unknown error" from a short write.
+    QVERIFY(!m_prompter.messages[0].detail.isEmpty());
+    QVERIFY(m_prompter.messages[0].detail != "Unknown error");
+    QVERIFY(note->IsModified());
+    QCOMPARE(Contents(Path("a.note")), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.note"});
+
+    // Once there is room again the same save goes through.
+    QVERIFY(m_manager->Save(*note));
+    QVERIFY(!note->IsModified());
+}
+
+void TestDocumentManager::closeAsksOnlyWhenModified_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<SaveChoice>>("answers");
+    QTest::addColumn<QString>("saveTo"); // the Save As answer, if asked
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("unmodified") << false << QList<SaveChoice>{} << QString() << true << false;
+    QTest::newRow("cancel keeps it") << true << QList<SaveChoice>{SaveChoice::Cancel} << QString() << false << false;
+    QTest::newRow("no drops the changes") << true << QList<SaveChoice>{SaveChoice::Discard} << QString() << true
+                                          << false;
+    QTest::newRow("yes saves first") << true << QList<SaveChoice>{SaveChoice::Save} << "kept.note" << true << true;
+    QTest::newRow("yes, then Save As cancelled") << true << QList<SaveChoice>{SaveChoice::Save} << QString()
+                                                 << false << false;
+}
+
+void TestDocumentManager::closeAsksOnlyWhenModified()
+{
+    QFETCH(bool, modified);
+    QFETCH(QList<SaveChoice>, answers);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    NoteDocument* note = NewNote();
+    note->SetModifiedFlag(modified);
+    m_question.answers = answers;
+    if (!saveTo.isEmpty())
+        m_chooser.answers = {Path(saveTo)};
+
+    QCOMPARE(m_manager->Close(*note), closed);
+    QCOMPARE(m_question.questions, modified ? QStringList{"Save changes to Untitled?"} : QStringList{});
+    QCOMPARE(m_manager->Documents().empty(), closed);
+    QCOMPARE(m_windows.closed.size(), closed ? 1 : 0);
+    QCOMPARE(QFile::exists(Path("kept.note")), written);
+}
+
+void TestDocumentManager::closeAllStopsAtCancel()
+{
+    NoteDocument* first = NewNote();
+    NoteDocument* second = NewNote();
+    first->SetModifiedFlag();
+    second->SetModifiedFlag();
+    m_question.answers = {SaveChoice::Discard, SaveChoice::Cancel};
+    QVERIFY(!m_manager->CloseAll());
+    QCOMPARE(m_manager->Documents().size(), size_t(2));
+
+    m_question.answers = {SaveChoice::Discard, SaveChoice::Discard};
+    QVERIFY(m_manager->CloseAll());
+    QVERIFY(m_manager->Documents().empty());
+}
+
+void TestDocumentManager::recentFilesKeepFiveNewestFirst()
+{
+    for (int i = 1; i <= 6; ++i)
+        m_recent->Add(Path(QString("f%1.note").arg(i)));
+    m_recent->Add(Path("f3.note"));
+    const QStringList expected{Path("f3.note"), Path("f6.note"), Path("f5.note"), Path("f4.note"), Path("f2.note")};
+    QCOMPARE(m_recent->Entries(), expected);
+    QCOMPARE(m_recentStore.stored, expected);
+
+    // Read back in the next run: duplicates, blanks and extras are dropped.
+    MemoryRecentStore next;
+    next.stored = {"", Path("x"), Path("x"), Path("a"), Path("b"), Path("c"), Path("d"), Path("e")};
+    const RecentFileList loaded(&next);
+    QCOMPARE(loaded.Entries(), (QStringList{Path("x"), Path("a"), Path("b"), Path("c"), Path("d")}));
+
+    m_recent->Remove(Path("f6.note"));
+    QCOMPARE(m_recentStore.stored.size(), 4);
+}
+
+void TestDocumentManager::fileCommandsAreGreyedWithoutADocument()
+{
+    Document* active = nullptr;
+    FileCommands commands(*m_manager, [&] { return active; });
+    QCOMPARE(commands.QueryCommand(FileCommands::Open), CommandState::Enabled);
+    QCOMPARE(commands.QueryCommand(FileCommands::Save), CommandState::Disabled);
+    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst), CommandState::Disabled);
+    QCOMPARE(commands.QueryCommand(57600), CommandState::NotHandled);
+
+    WriteFile(Path("a.note"), NoteBytes("alpha"));
+    m_recent->Add(Path("a.note"));
+    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst), CommandState::Enabled);
+    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst + 1), CommandState::Disabled);
+    commands.OnCommand(FileCommands::RecentFileFirst);
+    QCOMPARE(m_manager->Documents().size(), size_t(1));
+
+    active = m_manager->Documents().front();
+    QCOMPARE(commands.QueryCommand(FileCommands::Close), CommandState::Enabled);
+    commands.OnCommand(FileCommands::Close);
+    QVERIFY(m_manager->Documents().empty());
+}
+
+QTEST_GUILESS_MAIN(TestDocumentManager)
+#include "test_document_manager.moc"
