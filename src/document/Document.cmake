@@ -7,4 +7,6 @@ list(APPEND document_sources
   ${CMAKE_CURRENT_LIST_DIR}/KvrDocCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/KvrFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadingSelection.h
+  ${CMAKE_CURRENT_LIST_DIR}/ReadingsTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecentFilesProfile.cpp
 )

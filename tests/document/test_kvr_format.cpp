@@ -2,6 +2,7 @@
 
 #include "document/KvrFormat.h"
 #include "document/KvrDocFixture.h"
+#include "support/FailingWriteDevice.h"
 
 namespace {
 // two-readings.kvr, laid out by hand from the file table: the fixed header
@@ -43,6 +44,8 @@ private slots:
     void otherFormatNumberIsRefused_data();
     void otherFormatNumberIsRefused();
     void roundTripKeepsAllButInsulin();
+    void writeFaultAtAnyPointIsReported_data();
+    void writeFaultAtAnyPointIsReported();
 
 private:
     KvrDocFixture fx;
@@ -262,6 +265,28 @@ void TestKvrFormat::roundTripKeepsAllButInsulin()
     QCOMPARE(loaded->GetComments(), doc->GetComments());
     QCOMPARE(loaded->GetTargetMgdl(), (TargetRange{70, 140}));
     QCOMPARE(loaded->GetTargetMmol(), (TargetRange{39, 78}));
+}
+
+void TestKvrFormat::writeFaultAtAnyPointIsReported_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("inside the header") << 17;
+    QTest::newRow("inside the texts") << 40;
+    QTest::newRow("inside the counts") << kRecordsStart - 2;
+    QTest::newRow("inside the last record") << kFileSize - 1;
+}
+
+void TestKvrFormat::writeFaultAtAnyPointIsReported()
+{
+    QFETCH(int, limit);
+    auto doc = fx.NewDoc();
+    QCOMPARE(fx.Load(*doc, Fixture()), Archive::Status::Ok);
+    FailingWriteDevice device(limit, 5);
+    Archive ar(device, Archive::Direction::Store);
+    doc->Serialize(ar);
+    QCOMPARE(ar.GetStatus(), Archive::Status::DeviceError);
+    QCOMPARE(device.written, Fixture().left(limit));
 }
 
 QTEST_GUILESS_MAIN(TestKvrFormat)

@@ -1,0 +1,46 @@
+#include "document/ExportCommands.h"
+
+#include "document/ExportFile.h"
+#include "document/KvrDoc.h"
+#include "document/Statistics.h"
+#include "document/TextExport.h"
+#include "framework/FileChooser.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+
+namespace {
+void WriteAndReport(const QString& path, const QByteArray& bytes, Prompter& prompter)
+{
+    QString reason;
+    if (WriteExportFile(path, bytes, reason))
+        prompter.Information(Text(TextId::ExportSucceeded));
+    else
+        prompter.Warning(Text(TextId::ExportWriteFailed), reason);
+}
+
+QString ChooseFile(FileChooser& chooser, int filterText)
+{
+    return chooser.ChooseFileToSave(QString(), QString(), ParseFileFilters(Text(filterText)));
+}
+} // namespace
+
+void RunCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order, FileChooser& chooser,
+                             Prompter& prompter)
+{
+    const QString path = ChooseFile(chooser, TextId::CommaExportFilter);
+    if (path.isEmpty())
+        return;
+    WriteAndReport(path, BuildCommaDelimitedExport(document, order), prompter);
+}
+
+void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& rows, FileChooser& chooser,
+                   Prompter& prompter)
+{
+    const QString path = ChooseFile(chooser, TextId::TextExportFilter);
+    if (path.isEmpty())
+        return;
+    const StatisticsOutcome statistics = ComputeStatistics(document, StatisticsMode::AllReadings);
+    if (!statistics.MedianComputed)
+        prompter.Warning(Text(TextId::MedianMemoryFailed));
+    WriteAndReport(path, BuildTextExport(document, rows, statistics.Result), prompter);
+}

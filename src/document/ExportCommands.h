@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "document/CommaDelimitedExport.h"
+#include "document/ReadingSelection.h"
+
+class CKvrDoc;
+class FileChooser;
+class Prompter;
+
+// The document's export commands: ask for the file (cancel writes nothing),
+// write it whole, then say "Export of data was successful." or warn
+// "Could not write/export to file.".
+void RunCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order, FileChooser& chooser,
+                             Prompter& prompter);
+// `rows`: the readings in the list's current order.
+void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& rows, FileChooser& chooser,
+                   Prompter& prompter);

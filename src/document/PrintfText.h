@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// The text printf writes for a format and its arguments. Our report and
+// export formats are printf's ("%3.u", "%4.d", "%-10s"), and their output
+// must match it byte for byte.
+std::string PrintfText(const char* format, ...);

@@ -1,0 +1,193 @@
+#include <QFile>
+#include <QTest>
+
+#include "document/DownloadRunner.h"
+#include "document/KvrDocFixture.h"
+#include "document/ReadingsTemplate.h"
+#include "document/RecentFilesProfile.h"
+#include "framework/DocumentManager.h"
+#include "framework/DocumentTemplate.h"
+#include "framework/RecentFileList.h"
+#include "settings/ProfileKeys.h"
+#include "support/ScriptedFileChooser.h"
+#include "support/ScriptedSaveQuestion.h"
+
+namespace {
+// A download that fills the document the way the meter's would, or fails.
+class ScriptedDownload : public DownloadRunner
+{
+public:
+    int RunDownload(CKvrDoc& doc) override
+    {
+        if (result <= 0)
+            return result;
+        doc.SetDownloadType(0);
+        doc.AllocateRecords(2);
+        doc.AddReading(3, 20000315, 1130, 145, 2);
+        doc.AddInsulinRecord(3, 20000315, 1100, 40, 1);
+        doc.AddReading(2, 20000314, 2215, 600, 9);
+        doc.SetSerialNumber("S12345678");
+        doc.SetMeterLanguage(0);
+        doc.SetDateOrder(1);
+        doc.SetClockFormat(1);
+        doc.SetStorageUnit(1);
+        doc.SetDisplayUnit(1);
+        doc.SetMeterDate(20000315);
+        doc.SetMeterTime(1135);
+        doc.SetHighCount(1);
+        doc.CompleteDownload(QDateTime(QDate(2000, 3, 16), QTime(9, 5)));
+        return result;
+    }
+    int result = 1;
+};
+
+QByteArray WithNumber(QByteArray bytes, int offset, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char(value >> (8 * i));
+    return bytes;
+}
+} // namespace
+
+class TestKvrFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openTakesTheTitleFromTheFileName();
+    void brokenFilesOpenNothing_data();
+    void brokenFilesOpenNothing();
+    void downloadedDocumentIsSavedUnderItsTitle();
+    void failedDownloadLeavesNoDocument();
+    void recentFilesLiveInTheProfile();
+
+private:
+    QString Copy(const QString& name, const QByteArray& bytes);
+
+    std::unique_ptr<KvrDocFixture> fx;
+    ScriptedFileChooser chooser;
+    ScriptedSaveQuestion question;
+    std::unique_ptr<RecentFilesProfile> recentStore;
+    std::unique_ptr<RecentFileList> recent;
+    ScriptedDownload download;
+    std::unique_ptr<DocumentManager> manager;
+    DocumentTemplate* readings = nullptr;
+};
+
+void TestKvrFiles::init()
+{
+    fx = std::make_unique<KvrDocFixture>();
+    chooser = {};
+    question = {};
+    download = {};
+    recentStore = std::make_unique<RecentFilesProfile>(fx->store);
+    recent = std::make_unique<RecentFileList>(recentStore.get());
+    manager = std::make_unique<DocumentManager>(fx->prompter, chooser, question, *recent);
+    readings = &manager->AddTemplate(MakeReadingsTemplate(fx->settings, fx->prompter, &download));
+}
+
+void TestKvrFiles::cleanup()
+{
+    manager.reset();
+}
+
+QString TestKvrFiles::Copy(const QString& name, const QByteArray& bytes)
+{
+    const QString path = fx->dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestKvrFiles::openTakesTheTitleFromTheFileName()
+{
+    const QString path = Copy("Ann.kvr", KvrDocFixture::DataFile("two-readings.kvr"));
+    auto* doc = dynamic_cast<CKvrDoc*>(manager->OpenDocumentFile(path));
+    QVERIFY(doc);
+    QCOMPARE(doc->GetTitle(), QString("Ann.kvr"));
+    QVERIFY(!doc->IsModified());
+    QCOMPARE(doc->GetReadingCount(), 2u);
+    QCOMPARE(doc->GetSerialNumber(), QString("S12345678"));
+    QCOMPARE(recent->Entries(), QStringList{path});
+    QVERIFY(fx->prompter.messages.isEmpty());
+}
+
+void TestKvrFiles::brokenFilesOpenNothing_data()
+{
+    const QByteArray good = KvrDocFixture::DataFile("two-readings.kvr");
+    const QString readError = "Unable to read %1.  The file is damaged or is not a document of this program.";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut inside the texts") << good.left(50) << readError;
+    QTest::newRow("cut inside a record") << good.left(good.size() - 3) << readError;
+    QTest::newRow("ReadingCount 4,000,000,000") << WithNumber(good, 8, 4000000000u) << readError;
+    QTest::newRow("format number 31")
+        << WithNumber(good, 0, 31) << "%1 was written in a format that this version of Kelvora cannot read.";
+}
+
+void TestKvrFiles::brokenFilesOpenNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = Copy("broken.kvr", bytes);
+    QCOMPARE(manager->OpenDocumentFile(path), nullptr);
+    QCOMPARE(fx->prompter.Texts(), QStringList{text.arg(path)});
+    QVERIFY(manager->Documents().empty());
+}
+
+void TestKvrFiles::downloadedDocumentIsSavedUnderItsTitle()
+{
+    auto* doc = dynamic_cast<CKvrDoc*>(manager->NewDocument(*readings));
+    QVERIFY(doc);
+    QCOMPARE(doc->GetTitle(), QString("(S12345678)[03-15-2000][AM_11+35]"));
+    QVERIFY(doc->IsModified());
+    QCOMPARE(doc->GetInsulinCount(), 1);
+    QCOMPARE(ReadDownloadLog(fx->store)[0], QString("20000315"));
+
+    // Closing asks; Yes offers the title as the file name.
+    question.answers = {SaveChoice::Save};
+    const QString path = fx->dir.filePath("(S12345678)[03-15-2000][AM_11+35].kvr");
+    chooser.answers = {path};
+    QVERIFY(manager->Close(*doc));
+    QCOMPARE(question.questions, QStringList{"Save changes to (S12345678)[03-15-2000][AM_11+35]?"});
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(chooser.requests[0].suggestedName, QString("(S12345678)[03-15-2000][AM_11+35].kvr"));
+    QCOMPARE(chooser.requests[0].filters.first(), (FileFilter{"KVR Document (*.kvr)", {"*.kvr"}}));
+
+    // What was saved opens again, without the insulin records.
+    auto* loaded = dynamic_cast<CKvrDoc*>(manager->OpenDocumentFile(path));
+    QVERIFY(loaded);
+    QCOMPARE(loaded->GetReadingCount(), 2u);
+    QCOMPARE(loaded->GetReading(1), (Reading{2, 20000314, 2215, 600, 9}));
+    QCOMPARE(loaded->GetComputerDate(), 20000316);
+    QCOMPARE(loaded->GetComputerTime(), 905);
+    QCOMPARE(loaded->GetTargetMgdl(), (TargetRange{80, 120}));
+    QCOMPARE(loaded->GetInsulinCount(), 0);
+    QVERIFY(fx->prompter.messages.isEmpty());
+}
+
+void TestKvrFiles::failedDownloadLeavesNoDocument()
+{
+    download.result = -70;
+    QCOMPARE(manager->NewDocument(*readings), nullptr);
+    QCOMPARE(fx->prompter.Texts(), QStringList{"Timeout error while retrieving readings."});
+    QVERIFY(manager->Documents().empty());
+}
+
+void TestKvrFiles::recentFilesLiveInTheProfile()
+{
+    recent->Add("/data/one.kvr");
+    recent->Add("/data/Smith, Ann.kvr"); // a comma must not turn into a list
+    RecentFilesProfile again(fx->store);
+    QCOMPARE(again.LoadRecentFiles(), (QStringList{"/data/Smith, Ann.kvr", "/data/one.kvr"}));
+    QCOMPARE(fx->store.ReadText("Recent File List", "File1"), QString("/data/Smith, Ann.kvr"));
+    recent->Remove("/data/Smith, Ann.kvr");
+    QCOMPARE(RecentFilesProfile(fx->store).LoadRecentFiles(), QStringList{"/data/one.kvr"});
+}
+
+QTEST_GUILESS_MAIN(TestKvrFiles)
+#include "test_kvr_files.moc"
