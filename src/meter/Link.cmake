@@ -1,0 +1,32 @@
+# The serial port, the meter link with its waits, and the link window.
+list(APPEND meter_core_sources
+  ${CMAKE_CURRENT_LIST_DIR}/EventLoopPump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventLoopPump.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/MessagePump.h
+  ${CMAKE_CURRENT_LIST_DIR}/MeterLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeterLink.h
+  ${CMAKE_CURRENT_LIST_DIR}/MeterPort.h
+  ${CMAKE_CURRENT_LIST_DIR}/MilliClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MilliClock.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromptWords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromptWords.h
+  ${CMAKE_CURRENT_LIST_DIR}/SerialPort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SerialPort.h
+  ${CMAKE_CURRENT_LIST_DIR}/SerialPortOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SerialPortOpener.h
+)
+list(APPEND meter_widget_sources
+  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetLinkOwner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetLinkOwner.h
+)
+
+# The port number and its device come from the profile. The library is made
+# after this file is read, so the link is added once the folder is done.
+cmake_language(DEFER CALL target_link_libraries kvr_meter PUBLIC kvr_settings)

@@ -1,0 +1,170 @@
+#include "meter/MeterLink.h"
+
+#include "framework/Text.h"
+#include "meter/PromptWords.h"
+
+namespace {
+// The linking bar fills in 30 steps of 5, one per tick.
+constexpr int LinkingProgressMaximum = 149;
+constexpr int LinkingProgressStep = 5;
+
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n' || c == '\0';
+}
+} // namespace
+
+MeterLink::MeterLink(PortOpener& ports, LinkOwner& owner, MilliClock& clock, MessagePump& pump)
+    : m_ports(ports), m_owner(owner), m_clock(clock), m_pump(pump)
+{
+}
+
+MeterLink::~MeterLink()
+{
+    Close();
+}
+
+bool MeterLink::Open()
+{
+    m_port = m_ports.OpenPort();
+    if (!m_port)
+        return false;
+    m_monitor = m_owner.CreateMonitor([this] { Cancel(); });
+    if (!m_monitor) {
+        m_port.reset();
+        return false;
+    }
+    return true;
+}
+
+bool MeterLink::EmptyReceiveQueue()
+{
+    if (m_port)
+        m_port->EmptyReceiveQueue();
+    return true;
+}
+
+bool MeterLink::WaitForPrompt()
+{
+    if (!m_port || !m_monitor)
+        return false;
+    uint32_t tickBase = m_clock.NowMs();
+    int ticks = 0;
+    m_monitor->SetStatusText(Text(TextId::LinkingWithMeter));
+    m_port->SetReadSize(1);
+    m_monitor->ResetProgress(LinkingProgressMaximum, LinkingProgressStep);
+    m_running = true;
+
+    QByteArray line;
+    for (;;) {
+        if (m_running && m_clock.NowMs() - tickBase >= TickMs) {
+            ++ticks;
+            m_monitor->StepProgress();
+            if (ticks == PromptTicks)
+                return false;
+            tickBase += TickMs; // from the base, not from now, so ticks never drift
+        }
+        if (m_running && m_port->WaitingCount() > 0) {
+            const QByteArray read = m_port->Read();
+            if (!read.isEmpty()) {
+                const char c = read.at(0);
+                if (!IsLineEnd(c)) {
+                    line.append(c);
+                } else if (ContainsPromptWord(line)) {
+                    return TakeTrailingLineEnds();
+                } else {
+                    line.clear();
+                }
+            }
+        }
+        if (!m_running || !Pump(m_port->WaitingCount() == 0))
+            return false;
+    }
+}
+
+// The meter ends its lines with a carriage return and a line feed, a character
+// time apart. The prompt wait ends at the first of them; the second would
+// arrive after the command has emptied the queue and stand in front of the
+// reply, which is read by length. Take it now, with the prompt line.
+bool MeterLink::TakeTrailingLineEnds()
+{
+    uint32_t lastLineEnd = m_clock.NowMs();
+    for (;;) {
+        if (m_port->WaitingCount() > 0) {
+            const QByteArray read = m_port->Read();
+            if (!read.isEmpty() && !IsLineEnd(read.at(0)))
+                return true; // the meter has moved on; the command empties the queue anyway
+            lastLineEnd = m_clock.NowMs();
+            continue;
+        }
+        if (m_clock.NowMs() - lastLineEnd >= LineEndGraceMs)
+            return true;
+        if (!Pump(true))
+            return false;
+    }
+}
+
+bool MeterLink::SendCommand(const QByteArray& text)
+{
+    if (!m_port)
+        return true;
+    m_port->EmptySendQueue();
+    m_port->EmptyReceiveQueue();
+    m_port->Write(text);
+    return true;
+}
+
+std::optional<QByteArray> MeterLink::ReceiveExactly(qsizetype count)
+{
+    if (!m_port)
+        return std::nullopt;
+    const uint32_t start = m_clock.NowMs();
+    m_port->SetReadSize(count);
+    for (;;) {
+        if ((m_clock.NowMs() - start) / 1000 >= ReceiveSeconds)
+            return std::nullopt;
+        if (!Pump(m_port->WaitingCount() < count))
+            return std::nullopt;
+        if (m_port->WaitingCount() < count)
+            continue;
+        const QByteArray text = m_port->Read();
+        if (text.size() == count && !text.contains('\0'))
+            return text;
+        // A read holding a zero character is dropped; the wait goes on.
+    }
+}
+
+void MeterLink::ShowDownloading(int count)
+{
+    if (!m_monitor)
+        return;
+    m_monitor->SetStatusText(Text(TextId::DownloadingData));
+    m_monitor->PlayAnimation(LinkAnimation::Downloading);
+    m_monitor->ResetProgress(count, 1);
+}
+
+void MeterLink::StepProgress()
+{
+    if (m_monitor)
+        m_monitor->StepProgress();
+}
+
+bool MeterLink::PumpMessages()
+{
+    return Pump(true);
+}
+
+bool MeterLink::Pump(bool mayWait)
+{
+    if (m_pump.Pump(mayWait))
+        return true;
+    m_running = false;
+    return false;
+}
+
+void MeterLink::Close()
+{
+    m_monitor.reset(); // the window first: its going clears the running flag
+    m_port.reset();
+    m_running = false;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <QByteArray>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "meter/LinkMonitor.h"
+#include "meter/MessagePump.h"
+#include "meter/MeterPort.h"
+#include "meter/MilliClock.h"
+
+// The link to the meter for one operation: it owns the port and the link
+// window, and offers the primitives every meter operation is built from.
+// Every wait keeps the program alive through the message pump, so the window
+// repaints and its Cancel works while the link waits on the meter.
+//
+// Calling order: Open; EmptyReceiveQueue; WaitForPrompt; SendCommand and
+// ReceiveExactly pairs; Close. The caller disables the owner before Open and
+// enables it again before Close.
+class MeterLink
+{
+public:
+    // A prompt wait gives up after this many ticks of TickMs.
+    static constexpr int PromptTicks = 30;
+    static constexpr uint32_t TickMs = 500;
+    // A reply must be complete before this many whole seconds have passed.
+    static constexpr uint32_t ReceiveSeconds = 4;
+    // A line end that follows the prompt's line end within this time belongs
+    // to the prompt line. At 9600 baud a meter sends its line feed about 1 ms
+    // after the carriage return; a USB adapter may hold it back for its 16 ms
+    // latency timer. Taken later, it would stand in front of the reply.
+    static constexpr uint32_t LineEndGraceMs = 50;
+
+    MeterLink(PortOpener& ports, LinkOwner& owner, MilliClock& clock, MessagePump& pump);
+    ~MeterLink();
+
+    MeterLink(const MeterLink&) = delete;
+    MeterLink& operator=(const MeterLink&) = delete;
+
+    // Opens the port, then the window. False when the port did not open (the
+    // user has been told why) or the window could not be made.
+    bool Open();
+    bool EmptyReceiveQueue();
+    // Waits up to 15 seconds for a line holding a prompt word. False on time-out,
+    // Cancel or a request to quit.
+    bool WaitForPrompt();
+    // Drops whatever the meter sent before, then writes the text unchanged.
+    bool SendCommand(const QByteArray& text);
+    // Exactly `count` characters, none of them a zero character, within
+    // 4 seconds. On failure what did arrive stays queued.
+    std::optional<QByteArray> ReceiveExactly(qsizetype count);
+    void ShowDownloading(int count);
+    void StepProgress();
+    bool IsRunning() const { return m_running; }
+    // Dispatches pending events, sleeping when there are none. False when the
+    // application is quitting.
+    bool PumpMessages();
+    // Takes the window away and closes the port.
+    void Close();
+
+private:
+    bool Pump(bool mayWait);
+    void Cancel() { m_running = false; }
+    bool TakeTrailingLineEnds();
+
+    PortOpener& m_ports;
+    LinkOwner& m_owner;
+    MilliClock& m_clock;
+    MessagePump& m_pump;
+    std::unique_ptr<MeterPort> m_port;
+    std::unique_ptr<LinkMonitor> m_monitor;
+    bool m_running = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+
+#include <memory>
+
+// The serial line as the meter link sees it. Reads never wait: they hand out
+// what has arrived, at most the read size, and an empty array when nothing
+// has. A read never succeeds with zero bytes, so "empty" always means nothing.
+class MeterPort
+{
+public:
+    virtual ~MeterPort() = default;
+
+    // Sends the bytes as they are; the outcome is not reported (the link's
+    // time limits turn a lost command into a failure).
+    virtual void Write(const QByteArray& bytes) = 0;
+    virtual QByteArray Read() = 0;
+    virtual qsizetype WaitingCount() = 0;
+    virtual void SetReadSize(qsizetype size) = 0;
+    virtual void EmptyReceiveQueue() = 0;
+    virtual void EmptySendQueue() = 0;
+};
+
+// Opens the port the settings name. On failure it has already told the user
+// why and returns nothing.
+class PortOpener
+{
+public:
+    virtual ~PortOpener() = default;
+    virtual std::unique_ptr<MeterPort> OpenPort() = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include <memory>
+
+#include "meter/MeterPort.h"
+
+class Prompter;
+
+// One open serial port for the length of one meter link, set up for the
+// meter: 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+// Reads never wait. Bytes move while the link pumps events.
+class SerialPort : public QObject, public MeterPort
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 ReceiveQueueSize = 14336;
+
+    // Opens the device. On failure shows the port warning, with the device
+    // and the system's reason as its detail, and returns nothing.
+    static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter);
+    ~SerialPort() override;
+
+    void Write(const QByteArray& bytes) override;
+    QByteArray Read() override;
+    qsizetype WaitingCount() override;
+    void SetReadSize(qsizetype size) override { m_readSize = size; }
+    void EmptyReceiveQueue() override;
+    void EmptySendQueue() override;
+
+    // False once an error other than a time-out has closed the port.
+    bool IsOpen() const { return m_port.isOpen(); }
+
+private:
+    SerialPort();
+    void OnError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    qsizetype m_readSize = 1;
+};
+
+// The detail text of the port warning: which device, why it failed, and what
+// the user can do about it.
+QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
+                          const QString& reason);
