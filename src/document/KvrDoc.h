@@ -130,13 +130,14 @@ public:
     // The value of reading i in the shown unit.
     uint32_t GetShownValue(ReadingIndex i) const;
 
-protected:
-    bool KnowsCommand(int id) const override;
-
-public:
-    // Print, preview, copy and select-all go to the readings list view.
+    // --- Commands: the menu's readings-document commands (KvrDocCommands.h).
+    // Print, preview, copy and select-all go to the view that takes them;
+    // the others run the action the application installed, or are greyed.
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
+
+protected:
+    bool KnowsCommand(int id) const override;
 
 private:
     const ReadingSelection* FindSelection() const;

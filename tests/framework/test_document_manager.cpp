@@ -256,29 +256,30 @@ void TestDocumentManager::openingAnOpenFileActivatesIt()
 
 void TestDocumentManager::failedOpenShowsOneMessage_data()
 {
-    QTest::addColumn<QByteArray>("contents"); // null: no such file
+    const QString readError = "Unable to read %1.  The file is damaged or is not a document of this program.";
+    QTest::addColumn<QString>("what"); // "missing", "folder" or "file"
+    QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hasReason");
-    QTest::newRow("missing") << QByteArray() << "Unable to open %1." << true;
-    QTest::newRow("cut short") << NoteBytes("alpha").left(7)
-                               << "Unable to read %1.  The file is damaged or is not a document of this program."
-                               << false;
-    QTest::newRow("empty") << QByteArray("")
-                           << "Unable to read %1.  The file is damaged or is not a document of this program."
-                           << false;
-    QTest::newRow("other format") << QByteArray::fromHex("0800000000")
-                                  << "%1 was written in a format that this version of Kelvora cannot read."
-                                  << false;
+    QTest::newRow("missing") << "missing" << QByteArray() << "Unable to open %1." << true;
+    QTest::newRow("a folder") << "folder" << QByteArray() << "Unable to open %1." << true;
+    QTest::newRow("cut short") << "file" << NoteBytes("alpha").left(7) << readError << false;
+    QTest::newRow("empty") << "file" << QByteArray() << readError << false;
+    QTest::newRow("other format") << "file" << QByteArray::fromHex("0800000000")
+                                  << "%1 was written in a format that this version of Kelvora cannot read." << false;
 }
 
 void TestDocumentManager::failedOpenShowsOneMessage()
 {
+    QFETCH(QString, what);
     QFETCH(QByteArray, contents);
     QFETCH(QString, text);
     QFETCH(bool, hasReason);
     const QString path = Path("bad.note");
-    if (!contents.isNull())
+    if (what == "file")
         WriteFile(path, contents);
+    if (what == "folder")
+        QVERIFY(QDir(m_dir->path()).mkdir("bad.note"));
     m_recent->Add(path); // a recent file that went bad leaves the list
 
     QCOMPARE(m_manager->OpenDocumentFile(path), nullptr);
