@@ -5,11 +5,11 @@
 #include "document/DownloadFailureText.h"
 #include "document/DownloadRunner.h"
 #include "document/DownloadTitle.h"
-#include "document/KvrDocCommands.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/View.h"
 #include "model/GlucoseUnit.h"
+#include "resources/CommandIds.h"
 #include "settings/ProfileKeys.h"
 #include "settings/SettingsCache.h"
 
@@ -39,8 +39,8 @@ GlucoseUnit UnitOf(int32_t value)
 
 bool IsForwardedToList(int id)
 {
-    return id == KvrDocCommand::Print || id == KvrDocCommand::PrintPreview || id == KvrDocCommand::Copy ||
-           id == KvrDocCommand::SelectAll;
+    return id == CommandId::FilePrint || id == CommandId::FilePrintPreview || id == CommandId::EditCopy ||
+           id == CommandId::EditSelectAll;
 }
 } // namespace
 
@@ -198,19 +198,19 @@ uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
 bool CKvrDoc::KnowsCommand(int id) const
 {
     switch (id) {
-    case KvrDocCommand::ExportNewestFirst:
-    case KvrDocCommand::ExportOldestFirst:
-    case KvrDocCommand::ExportText:
-    case KvrDocCommand::DocumentProperties:
-    case KvrDocCommand::MainChart:
-    case KvrDocCommand::TargetChart:
-    case KvrDocCommand::LogbookExport:
-    case KvrDocCommand::LogbookPrint:
-    case KvrDocCommand::DayOfWeekChart:
-    case KvrDocCommand::TimeRangeChart:
-    case KvrDocCommand::XyScatterChart:
-    case KvrDocCommand::StackedBarChart:
-    case KvrDocCommand::SendMail:
+    case CommandId::ExportNewestFirst:
+    case CommandId::ExportOldestFirst:
+    case CommandId::ExportText:
+    case CommandId::Properties:
+    case CommandId::MainChart:
+    case CommandId::TargetChart:
+    case CommandId::LogbookExport:
+    case CommandId::LogbookPrint:
+    case CommandId::DayOfWeekChart:
+    case CommandId::TimeRangeChart:
+    case CommandId::XyScatterChart:
+    case CommandId::StackedBarChart:
+    case CommandId::FileSendMail:
         return true;
     default:
         return IsForwardedToList(id);

@@ -130,7 +130,7 @@ public:
     // The value of reading i in the shown unit.
     uint32_t GetShownValue(ReadingIndex i) const;
 
-    // --- Commands: the menu's readings-document commands (KvrDocCommands.h).
+    // --- Commands: the menu's readings-document commands (resources/CommandIds.h).
     // Print, preview, copy and select-all go to the view that takes them;
     // the others run the action the application installed, or are greyed.
     CommandState QueryCommand(int id) const override;

@@ -1,5 +1,6 @@
 #include "framework/DocumentFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,15 +26,32 @@ FileOutcome LoadDocumentFile(Document& document, const QString& path)
 
 FileOutcome SaveDocumentFile(Document& document, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {FileOutcome::Kind::WriteFailed, file.errorString()};
-    Archive ar(file, Archive::Direction::Store);
+    // The document is stored in memory first and then written unbuffered:
+    // QSaveFile commits even when flushing its own buffer hit a full disk,
+    // which would replace the old file by a cut one.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Archive ar(buffer, Archive::Direction::Store);
     document.Serialize(ar);
-    if (!ar.Ok()) {
-        const QString reason = ar.DeviceErrorString();
-        file.cancelWriting();
-        return {FileOutcome::Kind::WriteFailed, reason};
+    if (!ar.Ok())
+        return {FileOutcome::Kind::WriteFailed, ar.DeviceErrorString()};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {FileOutcome::Kind::WriteFailed, file.errorString()};
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        // A short write is not yet a failure; writing the rest tells.
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return {FileOutcome::Kind::WriteFailed, reason};
+        }
+        data += written;
+        left -= written;
     }
     if (!file.commit())
         return {FileOutcome::Kind::WriteFailed, file.errorString()};

@@ -34,10 +34,15 @@ QString SamePath(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// A title as a file name: path separators would make it point elsewhere.
+// A title as a file name. Titles carry the meter's serial number: path
+// separators would make the name point elsewhere, control characters would
+// cut it short.
 QString FileNameFromTitle(QString title, const QString& extension)
 {
-    title.replace(u'/', u'_').replace(u'\\', u'_');
+    for (QChar& c : title) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+            c = u'_';
+    }
     if (!extension.isEmpty() && !title.endsWith(extension, Qt::CaseInsensitive))
         title += extension;
     return title;

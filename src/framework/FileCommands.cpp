@@ -4,6 +4,14 @@
 
 #include "framework/DocumentManager.h"
 #include "framework/RecentFileList.h"
+#include "resources/CommandIds.h"
+
+namespace {
+bool IsRecentFile(int id)
+{
+    return id >= CommandId::RecentFileFirst && id < CommandId::RecentFileFirst + RecentFileList::MaxEntries;
+}
+} // namespace
 
 FileCommands::FileCommands(DocumentManager& manager, std::function<Document*()> activeDocument)
     : m_manager(manager), m_activeDocument(std::move(activeDocument))
@@ -14,34 +22,34 @@ CommandState FileCommands::QueryCommand(int id) const
 {
     const auto enabledIf = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
     switch (id) {
-    case Open: return CommandState::Enabled;
-    case Close:
-    case Save:
-    case SaveAs: return enabledIf(m_activeDocument() != nullptr);
+    case CommandId::FileOpen: return CommandState::Enabled;
+    case CommandId::FileClose:
+    case CommandId::FileSave:
+    case CommandId::FileSaveAs: return enabledIf(m_activeDocument() != nullptr);
     default: break;
     }
-    if (id >= RecentFileFirst && id < RecentFileFirst + RecentFileList::MaxEntries)
-        return enabledIf(id - RecentFileFirst < m_manager.RecentFiles().Entries().size());
+    if (IsRecentFile(id))
+        return enabledIf(id - CommandId::RecentFileFirst < m_manager.RecentFiles().Entries().size());
     return CommandState::NotHandled;
 }
 
 void FileCommands::OnCommand(int id)
 {
-    if (id == Open) {
+    if (id == CommandId::FileOpen) {
         m_manager.OpenWithDialog();
         return;
     }
-    if (id >= RecentFileFirst && id < RecentFileFirst + RecentFileList::MaxEntries) {
-        m_manager.OpenRecentFile(id - RecentFileFirst);
+    if (IsRecentFile(id)) {
+        m_manager.OpenRecentFile(id - CommandId::RecentFileFirst);
         return;
     }
     Document* document = m_activeDocument();
     if (!document)
         return;
     switch (id) {
-    case Close: m_manager.Close(*document); break;
-    case Save: m_manager.Save(*document); break;
-    case SaveAs: m_manager.SaveAs(*document); break;
+    case CommandId::FileClose: m_manager.Close(*document); break;
+    case CommandId::FileSave: m_manager.Save(*document); break;
+    case CommandId::FileSaveAs: m_manager.SaveAs(*document); break;
     default: break;
     }
 }

@@ -6,7 +6,7 @@
 
 SaveChoice MessageBoxSaveQuestion::AskToSave(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, Text(TextId::AppTitle), text,
+    QMessageBox box(QMessageBox::Question, Text(TextId::AppTitle), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

@@ -2,9 +2,9 @@
 
 #include "document/DownloadRunner.h"
 #include "document/DownloadTitle.h"
-#include "document/KvrDocCommands.h"
 #include "document/KvrDocFixture.h"
 #include "framework/View.h"
+#include "resources/CommandIds.h"
 #include "settings/ProfileKeys.h"
 
 namespace {
@@ -34,7 +34,7 @@ public:
     std::vector<ReadingIndex> SelectedReadings() const override { return selected; }
     CommandState QueryCommand(int id) const override
     {
-        return id == KvrDocCommand::Copy || id == KvrDocCommand::SelectAll ? CommandState::Enabled
+        return id == CommandId::EditCopy || id == CommandId::EditSelectAll ? CommandState::Enabled
                                                                          : CommandState::NotHandled;
     }
     void OnCommand(int id) override { ran.append(id); }
@@ -324,34 +324,34 @@ void TestKvrDoc::commandsAreRoutedOrGreyed()
 {
     auto doc = fx->NewDoc();
     // Known but not yet implemented: greyed, and nothing runs.
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::MainChart), CommandState::Disabled);
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::ExportNewestFirst), CommandState::Disabled);
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::SendMail), CommandState::Disabled);
+    QCOMPARE(doc->QueryCommand(CommandId::MainChart), CommandState::Disabled);
+    QCOMPARE(doc->QueryCommand(CommandId::ExportNewestFirst), CommandState::Disabled);
+    QCOMPARE(doc->QueryCommand(CommandId::FileSendMail), CommandState::Disabled);
     QCOMPARE(doc->QueryCommand(57603), CommandState::NotHandled); // Save is not the document's
 
     int charts = 0;
-    doc->SetCommandAction(KvrDocCommand::MainChart, [&] { ++charts; });
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::MainChart), CommandState::Enabled);
-    doc->OnCommand(KvrDocCommand::MainChart);
+    doc->SetCommandAction(CommandId::MainChart, [&] { ++charts; });
+    QCOMPARE(doc->QueryCommand(CommandId::MainChart), CommandState::Enabled);
+    doc->OnCommand(CommandId::MainChart);
     QCOMPARE(charts, 1);
 
     // List commands wait for the list view; the pane does not take them.
     PaneView pane;
     doc->AddView(pane);
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::Copy), CommandState::Disabled);
+    QCOMPARE(doc->QueryCommand(CommandId::EditCopy), CommandState::Disabled);
     {
         FakeListView list;
         doc->AddView(list);
-        QCOMPARE(doc->QueryCommand(KvrDocCommand::Copy), CommandState::Enabled);
-        QCOMPARE(doc->QueryCommand(KvrDocCommand::Print), CommandState::Disabled);
-        doc->OnCommand(KvrDocCommand::SelectAll);
-        QCOMPARE(list.ran, QList<int>{KvrDocCommand::SelectAll});
+        QCOMPARE(doc->QueryCommand(CommandId::EditCopy), CommandState::Enabled);
+        QCOMPARE(doc->QueryCommand(CommandId::FilePrint), CommandState::Disabled);
+        doc->OnCommand(CommandId::EditSelectAll);
+        QCOMPARE(list.ran, QList<int>{CommandId::EditSelectAll});
         doc->UpdateAllViews();
         QCOMPARE(list.updates, 1);
     }
     // A destroyed view leaves the document.
     QCOMPARE(doc->GetViews().size(), size_t(1));
-    QCOMPARE(doc->QueryCommand(KvrDocCommand::Copy), CommandState::Disabled);
+    QCOMPARE(doc->QueryCommand(CommandId::EditCopy), CommandState::Disabled);
 }
 
 void TestKvrDoc::selectionComesFromTheListView()

@@ -4,11 +4,11 @@
 #include "document/DownloadRunner.h"
 #include "document/KvrDocFixture.h"
 #include "document/ReadingsTemplate.h"
-#include "document/RecentFilesProfile.h"
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/RecentFileList.h"
 #include "settings/ProfileKeys.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedSaveQuestion.h"
 
@@ -62,7 +62,7 @@ private slots:
     void brokenFilesOpenNothing();
     void downloadedDocumentIsSavedUnderItsTitle();
     void failedDownloadLeavesNoDocument();
-    void recentFilesLiveInTheProfile();
+    void failedSaveKeepsTheOldFile();
 
 private:
     QString Copy(const QString& name, const QByteArray& bytes);
@@ -70,7 +70,6 @@ private:
     std::unique_ptr<KvrDocFixture> fx;
     ScriptedFileChooser chooser;
     ScriptedSaveQuestion question;
-    std::unique_ptr<RecentFilesProfile> recentStore;
     std::unique_ptr<RecentFileList> recent;
     ScriptedDownload download;
     std::unique_ptr<DocumentManager> manager;
@@ -83,8 +82,7 @@ void TestKvrFiles::init()
     chooser = {};
     question = {};
     download = {};
-    recentStore = std::make_unique<RecentFilesProfile>(fx->store);
-    recent = std::make_unique<RecentFileList>(recentStore.get());
+    recent = std::make_unique<RecentFileList>();
     manager = std::make_unique<DocumentManager>(fx->prompter, chooser, question, *recent);
     readings = &manager->AddTemplate(MakeReadingsTemplate(fx->settings, fx->prompter, &download));
 }
@@ -178,15 +176,27 @@ void TestKvrFiles::failedDownloadLeavesNoDocument()
     QVERIFY(manager->Documents().empty());
 }
 
-void TestKvrFiles::recentFilesLiveInTheProfile()
+void TestKvrFiles::failedSaveKeepsTheOldFile()
 {
-    recent->Add("/data/one.kvr");
-    recent->Add("/data/Smith, Ann.kvr"); // a comma must not turn into a list
-    RecentFilesProfile again(fx->store);
-    QCOMPARE(again.LoadRecentFiles(), (QStringList{"/data/Smith, Ann.kvr", "/data/one.kvr"}));
-    QCOMPARE(fx->store.ReadText("Recent File List", "File1"), QString("/data/Smith, Ann.kvr"));
-    recent->Remove("/data/Smith, Ann.kvr");
-    QCOMPARE(RecentFilesProfile(fx->store).LoadRecentFiles(), QStringList{"/data/one.kvr"});
+    const QByteArray old = KvrDocFixture::DataFile("two-readings.kvr");
+    const QString path = Copy("Ann.kvr", old);
+    auto* doc = dynamic_cast<CKvrDoc*>(manager->OpenDocumentFile(path));
+    QVERIFY(doc);
+    doc->SetComments(QString(1000, 'c'));
+    doc->SetModifiedFlag();
+    bool saved = true;
+    {
+        const FileSizeLimit limit(512); // the new file needs 1134 bytes
+        saved = manager->Save(*doc);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(fx->prompter.Texts(),
+             QStringList{QString("Unable to save %1.  The previous file, if any, is unchanged.").arg(path)});
+    QVERIFY(doc->IsModified());
+    QCOMPARE(doc->GetComments().size(), 1000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
 }
 
 QTEST_GUILESS_MAIN(TestKvrFiles)

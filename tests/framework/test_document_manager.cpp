@@ -1,6 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +8,8 @@
 #include "framework/DocumentWindows.h"
 #include "framework/FileCommands.h"
 #include "framework/RecentFileList.h"
+#include "resources/CommandIds.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ScriptedSaveQuestion.h"
@@ -44,30 +43,6 @@ public:
     QStringList LoadRecentFiles() const override { return stored; }
     void SaveRecentFiles(const QStringList& paths) override { stored = paths; }
     QStringList stored;
-};
-
-// Writes beyond `bytes` fail with EFBIG for as long as it lives, as a full
-// disk would make them fail (root ignores permissions, not this limit).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 QByteArray Contents(const QString& path)
@@ -311,14 +286,14 @@ void TestDocumentManager::openDialogOffersEveryKind()
 void TestDocumentManager::saveAsOffersTheTitleWithTheExtension()
 {
     NoteDocument* note = NewNote();
-    note->SetTitle("(S1/2)[03-15-2000][AM_11+35]");
+    note->SetTitle(QString("(S1/2\\3") + QChar(0) + "4)[03-15-2000][AM_11+35]");
     note->note = "text";
     note->SetModifiedFlag();
 
     QVERIFY(!m_manager->Save(*note)); // no file yet: Save As, cancelled
     QVERIFY(note->IsModified());
     QCOMPARE(m_chooser.requests.last().caption, QString("Save As"));
-    QCOMPARE(m_chooser.requests.last().suggestedName, QString("(S1_2)[03-15-2000][AM_11+35].note"));
+    QCOMPARE(m_chooser.requests.last().suggestedName, QString("(S1_2_3_4)[03-15-2000][AM_11+35].note"));
     QCOMPARE(m_chooser.requests.last().filters.first(), m_notes->Filter());
 
     m_chooser.answers = {Path("saved")}; // no extension typed
@@ -470,21 +445,21 @@ void TestDocumentManager::fileCommandsAreGreyedWithoutADocument()
 {
     Document* active = nullptr;
     FileCommands commands(*m_manager, [&] { return active; });
-    QCOMPARE(commands.QueryCommand(FileCommands::Open), CommandState::Enabled);
-    QCOMPARE(commands.QueryCommand(FileCommands::Save), CommandState::Disabled);
-    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst), CommandState::Disabled);
-    QCOMPARE(commands.QueryCommand(57600), CommandState::NotHandled);
+    QCOMPARE(commands.QueryCommand(CommandId::FileOpen), CommandState::Enabled);
+    QCOMPARE(commands.QueryCommand(CommandId::FileSave), CommandState::Disabled);
+    QCOMPARE(commands.QueryCommand(CommandId::RecentFileFirst), CommandState::Disabled);
+    QCOMPARE(commands.QueryCommand(CommandId::FileNew), CommandState::NotHandled);
 
     WriteFile(Path("a.note"), NoteBytes("alpha"));
     m_recent->Add(Path("a.note"));
-    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst), CommandState::Enabled);
-    QCOMPARE(commands.QueryCommand(FileCommands::RecentFileFirst + 1), CommandState::Disabled);
-    commands.OnCommand(FileCommands::RecentFileFirst);
+    QCOMPARE(commands.QueryCommand(CommandId::RecentFileFirst), CommandState::Enabled);
+    QCOMPARE(commands.QueryCommand(CommandId::RecentFileFirst + 1), CommandState::Disabled);
+    commands.OnCommand(CommandId::RecentFileFirst);
     QCOMPARE(m_manager->Documents().size(), size_t(1));
 
     active = m_manager->Documents().front();
-    QCOMPARE(commands.QueryCommand(FileCommands::Close), CommandState::Enabled);
-    commands.OnCommand(FileCommands::Close);
+    QCOMPARE(commands.QueryCommand(CommandId::FileClose), CommandState::Enabled);
+    commands.OnCommand(CommandId::FileClose);
     QVERIFY(m_manager->Documents().empty());
 }
 
