@@ -10,25 +10,29 @@ constexpr int WakeIntervalMs = 10;
 
 EventLoopPump::EventLoopPump()
 {
+    m_wakeTimer.setSingleShot(true);
     m_wakeTimer.setInterval(WakeIntervalMs);
-    m_wakeTimer.start();
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-}
-
-EventLoopPump::~EventLoopPump()
-{
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        app->removeEventFilter(this);
-        if (m_quitRequested)
-            QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
-    }
 }
 
 bool EventLoopPump::Pump(bool mayWait)
 {
-    if (!m_quitRequested)
-        QCoreApplication::processEvents(mayWait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return true;
+    // The filter is in place only during the pass, so that outside a meter
+    // operation a request to quit goes through untouched.
+    m_quitRequested = false;
+    app->installEventFilter(this);
+    if (mayWait) {
+        m_wakeTimer.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        m_wakeTimer.stop();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    app->removeEventFilter(this);
+    if (m_quitRequested)
+        QCoreApplication::postEvent(app, new QEvent(QEvent::Quit));
     return !m_quitRequested;
 }
 

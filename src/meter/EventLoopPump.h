@@ -4,20 +4,19 @@
 
 #include "meter/MessagePump.h"
 
-// The message pump of the running program: Qt's event loop, entered for one
-// pass at a time. A short wake timer bounds every sleep, so a wait notices its
-// time limit without polling the processor.
+// The message pump of the running program: one pass of Qt's event loop at a
+// time. A short wake timer bounds every sleep, so a wait notices its time
+// limit without polling the processor.
 //
-// A request to quit that arrives while a link waits is held back, so that the
-// operation can unwind and close its port; it is posted again when the pump is
-// destroyed, and the application then ends as asked.
+// A request to quit that arrives during a pass is held back and posted again,
+// and the pass reports it: the operation unwinds and closes its port, and the
+// request then reaches the application's own loop, which ends as asked.
 class EventLoopPump : public QObject, public MessagePump
 {
     Q_OBJECT
 
 public:
     EventLoopPump();
-    ~EventLoopPump() override;
 
     bool Pump(bool mayWait) override;
 

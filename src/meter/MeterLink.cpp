@@ -14,8 +14,8 @@ bool IsLineEnd(char c)
 }
 } // namespace
 
-MeterLink::MeterLink(PortOpener& ports, LinkOwner& owner, MilliClock& clock, MessagePump& pump)
-    : m_ports(ports), m_owner(owner), m_clock(clock), m_pump(pump)
+MeterLink::MeterLink(const LinkServices& services)
+    : m_ports(services.ports), m_owner(services.owner), m_clock(services.clock), m_pump(services.pump)
 {
 }
 

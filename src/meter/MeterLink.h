@@ -5,10 +5,21 @@
 #include <memory>
 #include <optional>
 
+#include "meter/DatalogSource.h"
 #include "meter/LinkMonitor.h"
 #include "meter/MessagePump.h"
 #include "meter/MeterPort.h"
 #include "meter/MilliClock.h"
+
+// Everything a meter link works through, so that each part can be stood in
+// for: the port, the owner window with the link's own window, the clock and
+// the message pump. All of them outlive the link.
+struct LinkServices {
+    PortOpener& ports;
+    LinkOwner& owner;
+    MilliClock& clock;
+    MessagePump& pump;
+};
 
 // The link to the meter for one operation: it owns the port and the link
 // window, and offers the primitives every meter operation is built from.
@@ -18,7 +29,7 @@
 // Calling order: Open; EmptyReceiveQueue; WaitForPrompt; SendCommand and
 // ReceiveExactly pairs; Close. The caller disables the owner before Open and
 // enables it again before Close.
-class MeterLink
+class MeterLink : public DatalogSource
 {
 public:
     // A prompt wait gives up after this many ticks of TickMs.
@@ -32,8 +43,8 @@ public:
     // latency timer. Taken later, it would stand in front of the reply.
     static constexpr uint32_t LineEndGraceMs = 50;
 
-    MeterLink(PortOpener& ports, LinkOwner& owner, MilliClock& clock, MessagePump& pump);
-    ~MeterLink();
+    explicit MeterLink(const LinkServices& services);
+    ~MeterLink() override;
 
     MeterLink(const MeterLink&) = delete;
     MeterLink& operator=(const MeterLink&) = delete;
@@ -41,18 +52,18 @@ public:
     // Opens the port, then the window. False when the port did not open (the
     // user has been told why) or the window could not be made.
     bool Open();
-    bool EmptyReceiveQueue();
+    bool EmptyReceiveQueue() override;
     // Waits up to 15 seconds for a line holding a prompt word. False on time-out,
     // Cancel or a request to quit.
-    bool WaitForPrompt();
+    bool WaitForPrompt() override;
     // Drops whatever the meter sent before, then writes the text unchanged.
-    bool SendCommand(const QByteArray& text);
+    bool SendCommand(const QByteArray& text) override;
     // Exactly `count` characters, none of them a zero character, within
     // 4 seconds. On failure what did arrive stays queued.
-    std::optional<QByteArray> ReceiveExactly(qsizetype count);
-    void ShowDownloading(int count);
-    void StepProgress();
-    bool IsRunning() const { return m_running; }
+    std::optional<QByteArray> ReceiveExactly(qsizetype count) override;
+    void ShowDownloading(int count) override;
+    void StepProgress() override;
+    bool IsRunning() const override { return m_running; }
     // Dispatches pending events, sleeping when there are none. False when the
     // application is quitting.
     bool PumpMessages();

@@ -16,7 +16,7 @@ using Script = QList<Arrival>;
 struct Bench {
     explicit Bench(uint32_t start = 0, uint32_t pumpStepMs = 10)
         : clock{}, pump((clock.now = start, clock), pumpStepMs), line(clock), opener(line),
-          link(opener, owner, clock, pump)
+          link({opener, owner, clock, pump})
     {
         pump.SetStart(start);
     }
