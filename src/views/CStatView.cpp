@@ -1,0 +1,99 @@
+#include "views/CStatView.h"
+
+#include <QLabel>
+
+#include "framework/Text.h"
+
+namespace {
+struct FieldPlace {
+    int LabelText;
+    int LabelY;
+    CStatView::Field Field;
+    int ValueY;
+};
+
+// Form positions in dialog units: every label 8 high above its 10-high
+// value, all 61 wide at x 7, centred.
+constexpr std::array<FieldPlace, 7> Places = {{
+    {TextId::PaneSetSize, 7, CStatView::SetSize, 17},
+    {TextId::PaneAverage, 32, CStatView::Average, 42},
+    {TextId::PaneMinimum, 58, CStatView::Minimum, 68},
+    {TextId::PaneMaximum, 85, CStatView::Maximum, 95},
+    {TextId::PaneMedian, 113, CStatView::Median, 123},
+    {TextId::PaneStdDev, 142, CStatView::StdDev, 152},
+    {TextId::PaneCoefVar, 171, CStatView::CoefVar, 181},
+}};
+constexpr int FormWidth = 75;
+constexpr int FormHeight = 199;
+constexpr int FieldX = 7;
+constexpr int FieldWidth = 61;
+constexpr int LabelHeight = 8;
+constexpr int ValueHeight = 10;
+
+// Dialog units: a quarter of the average letter width across, an eighth
+// of the line height down.
+struct DialogUnits {
+    explicit DialogUnits(const QFontMetrics& metrics)
+        : baseX(metrics.horizontalAdvance(
+                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0),
+          baseY(metrics.height())
+    {
+    }
+    int X(int units) const { return int(units * baseX / 4 + 0.5); }
+    int Y(int units) const { return int(units * baseY / 8 + 0.5); }
+    QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
+    double baseX;
+    double baseY;
+};
+
+QLabel* CentredLabel(QWidget* parent, const QRect& place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+} // namespace
+
+CStatView::CStatView(QWidget* parent) : QWidget(parent)
+{
+    const DialogUnits units(fontMetrics());
+    for (size_t i = 0; i < Places.size(); ++i) {
+        const FieldPlace& place = Places[i];
+        CentredLabel(this, units.Rect(FieldX, place.LabelY, FieldWidth, LabelHeight), Text(place.LabelText));
+        m_values[i] = CentredLabel(this, units.Rect(FieldX, place.ValueY, FieldWidth, ValueHeight), QString());
+    }
+    m_formSize = QSize(units.X(FormWidth), units.Y(FormHeight));
+    setMinimumSize(0, 0);
+}
+
+QSize CStatView::sizeHint() const
+{
+    return m_formSize;
+}
+
+QLabel* CStatView::FieldLabel(Field field) const
+{
+    for (size_t i = 0; i < Places.size(); ++i) {
+        if (Places[i].Field == field)
+            return m_values[i];
+    }
+    return nullptr;
+}
+
+QString CStatView::FieldText(Field field) const
+{
+    return FieldLabel(field)->text();
+}
+
+void CStatView::ShowTexts(const StatisticsPaneTexts& texts)
+{
+    FieldLabel(SetSize)->setText(texts.SetSize);
+    FieldLabel(Average)->setText(texts.Average);
+    FieldLabel(Minimum)->setText(texts.Minimum);
+    FieldLabel(Maximum)->setText(texts.Maximum);
+    FieldLabel(Median)->setText(texts.Median);
+    FieldLabel(StdDev)->setText(texts.StdDev);
+    FieldLabel(CoefVar)->setText(texts.CoefVar);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+#include <Qt>
+
+#include "document/ReadingSelection.h"
+
+class CKvrDoc;
+
+// The eight columns of the readings list: number, day of week, the date in
+// three columns, time, value, event.
+inline constexpr int ReadingColumnCount = 8;
+
+struct ReadingColumnLayout {
+    Qt::Alignment Alignment;
+    int WidthInChars; // in average character widths of the list's font
+};
+
+ReadingColumnLayout ReadingColumnLayoutOf(int column);
+
+// The column's title in the document's shown settings ("Month" or "Day",
+// "AM/PM" or "24hr.", "mg/dL" or "mmol/L").
+QString ReadingColumnTitle(const CKvrDoc& document, int column);
+
+// The text of reading r in a column, formatted now with the shown settings.
+QString ReadingCellText(const CKvrDoc& document, int column, ReadingIndex r);
+
+// What a click on the column's header sorts by. Month and day compare only
+// that part of the date; the value compares as stored (the order is the
+// same in either unit).
+int64_t ReadingSortKey(const CKvrDoc& document, int column, ReadingIndex r);
