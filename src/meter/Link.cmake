@@ -1,9 +1,15 @@
-# The serial port, the meter link with its waits, and the link window.
+# The serial port, the meter link with its waits, the download of a new
+# readings document; the link window and the download type dialog.
 list(APPEND meter_core_sources
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentSink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentSink.h
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeChooser.h
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopPump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopPump.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkMonitor.h
   ${CMAKE_CURRENT_LIST_DIR}/MessagePump.h
+  ${CMAKE_CURRENT_LIST_DIR}/MeterDownload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeterDownload.h
   ${CMAKE_CURRENT_LIST_DIR}/MeterLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeterLink.h
   ${CMAKE_CURRENT_LIST_DIR}/MeterPort.h
@@ -19,6 +25,8 @@ list(APPEND meter_core_sources
 list(APPEND meter_widget_sources
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.h
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkWindow.cpp
