@@ -1,3 +1,6 @@
 # Tests of the datalog exchange, its text readers, the replay source and the
 # virtual meter.
 kvr_add_test(NAME test_meter_text SOURCES test_meter_text.cpp LIBS kvr_meter kvr_testsupport)
+kvr_add_test(NAME test_datalog_fixtures SOURCES test_datalog_fixtures.cpp RecordingSink.h
+             LIBS kvr_meter kvr_testsupport)
+kvr_add_test(NAME test_datalog_exchange SOURCES test_datalog_exchange.cpp MeterLoopback.h RecordingSink.h
