@@ -1,0 +1,53 @@
+#include "app/ChildFrame.h"
+
+#include <QApplication>
+#include <QSplitter>
+
+#include "document/KvrDoc.h"
+#include "resources/CommandIds.h"
+#include "views/CKvrView.h"
+#include "views/CStatView.h"
+#include "views/ReadingPanes.h"
+
+CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, int menuResource, QWidget* parent)
+    : DocumentFrame(document, menuResource, parent), m_splitter(new QSplitter(Qt::Horizontal, this))
+{
+    setWidget(m_splitter);
+    const ReadingPanes panes = CreateReadingPanes(document, prompter, *m_splitter);
+    m_splitter->setChildrenCollapsible(false);
+    m_statistics = {panes.Statistics, nullptr};
+    m_readings = {panes.List, panes.List};
+    m_active = &m_readings;
+    AddView(*panes.List);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+View* CChildFrame::GetActiveView() const
+{
+    return m_active->ViewPart;
+}
+
+void CChildFrame::FocusChanged(QWidget* now)
+{
+    for (const Pane* pane : {&m_statistics, &m_readings}) {
+        if (now && (now == pane->Widget || pane->Widget->isAncestorOf(now)))
+            m_active = pane;
+    }
+}
+
+CommandState CChildFrame::QueryCommand(int id) const
+{
+    if (id == CommandId::NextPane || id == CommandId::PreviousPane)
+        return CommandState::Enabled;
+    return CommandState::NotHandled;
+}
+
+void CChildFrame::OnCommand(int id)
+{
+    if (id != CommandId::NextPane && id != CommandId::PreviousPane)
+        return;
+    // Two panes: the next one and the previous one are the same.
+    const Pane* other = (m_active == &m_readings) ? &m_statistics : &m_readings;
+    m_active = other;
+    other->Widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,37 @@
+#include "app/DocumentFrame.h"
+
+#include <QCloseEvent>
+
+#include "framework/Document.h"
+#include "framework/View.h"
+
+DocumentFrame::DocumentFrame(Document& document, int menuResource, QWidget* parent)
+    : QMdiSubWindow(parent), m_document(&document), m_menuResource(menuResource)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
+}
+
+void DocumentFrame::AddView(View& view)
+{
+    m_views.push_back(&view);
+    m_document->AddView(view);
+}
+
+void DocumentFrame::Detach()
+{
+    if (!m_document)
+        return;
+    for (View* view : m_views)
+        m_document->RemoveView(*view);
+    m_document = nullptr;
+}
+
+void DocumentFrame::closeEvent(QCloseEvent* event)
+{
+    // The owner decides and, when the frame may go, detaches and deletes it.
+    if (m_document && m_closeRequest && !m_closeRequest(*this)) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}

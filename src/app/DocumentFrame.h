@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <QMdiSubWindow>
+
+#include "framework/CommandTarget.h"
+
+class Document;
+class View;
+
+// A pane of a document window: a widget that is also a view of the document.
+struct Pane {
+    QWidget* Widget = nullptr;
+    View* ViewPart = nullptr;
+};
+
+// A document window inside the main window. The main window makes and
+// closes frames; a frame only shows its document through its views.
+class DocumentFrame : public QMdiSubWindow, public CommandTarget
+{
+    Q_OBJECT
+
+public:
+    // Asked when the user closes this frame; false keeps it open.
+    using CloseRequest = std::function<bool(DocumentFrame&)>;
+
+    DocumentFrame(Document& document, int menuResource, QWidget* parent = nullptr);
+
+    // Null once the document is gone (the frame is then on its way out).
+    Document* GetDocument() const { return m_document; }
+    int MenuResource() const { return m_menuResource; }
+    // The view that commands go to first.
+    virtual View* GetActiveView() const = 0;
+
+    void SetCloseRequest(CloseRequest request) { m_closeRequest = std::move(request); }
+    // Takes the views off the document, which is about to go or stays with
+    // its other frames.
+    void Detach();
+
+protected:
+    // Each frame kind adds its views here, so that Detach finds them.
+    void AddView(View& view);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Document* m_document;
+    int m_menuResource;
+    std::vector<View*> m_views;
+    CloseRequest m_closeRequest;
+};

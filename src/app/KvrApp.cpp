@@ -1,0 +1,199 @@
+#include "app/KvrApp.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/AboutBox.h"
+#include "app/ChildFrame.h"
+#include "app/CommandLine.h"
+#include "app/GraphDocuments.h"
+#include "app/MailTool.h"
+#include "app/MainFrame.h"
+#include "app/ProfileRecentFiles.h"
+#include "document/KvrDoc.h"
+#include "framework/DocumentManager.h"
+#include "framework/DocumentTemplate.h"
+#include "framework/FileCommands.h"
+#include "framework/Prompter.h"
+#include "framework/RecentFileList.h"
+#include "framework/Text.h"
+#include "resources/CommandIds.h"
+#include "resources/Menus.h"
+#include "views/ReadingPanes.h"
+
+namespace {
+CKvrApp* g_app = nullptr;
+
+struct ChartCommand {
+    int Command;
+    int Kind;
+};
+constexpr ChartCommand kChartCommands[] = {
+    {CommandId::MainChart, 5},      {CommandId::TargetChart, 6},    {CommandId::DayOfWeekChart, 7},
+    {CommandId::TimeRangeChart, 8}, {CommandId::XyScatterChart, 9}, {CommandId::StackedBarChart, 10},
+};
+} // namespace
+
+CKvrApp::CKvrApp(Services services)
+    : m_services(services), m_settings(services.Profile, services.Messages), m_mail(std::make_unique<MailTool>())
+{
+    g_app = this;
+}
+
+CKvrApp::~CKvrApp()
+{
+    // The windows go first: their views belong to the documents.
+    m_mainFrame.reset();
+    m_documents.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CKvrApp* CKvrApp::Get()
+{
+    return g_app;
+}
+
+bool CKvrApp::InitInstance(const QStringList& arguments)
+{
+    // 1. The cached settings.
+    m_settings.Load();
+
+    // 2. Whether the splash may show.
+    const StartupCommand command = ParseCommandLine(arguments);
+
+    // 3. The recent-file list of five entries.
+    m_recentFileStore = std::make_unique<ProfileRecentFiles>(m_services.Profile);
+    m_recentFiles = std::make_unique<RecentFileList>(m_recentFileStore.get());
+    m_documents = std::make_unique<DocumentManager>(m_services.Messages, m_services.Files, m_services.SaveQuestions,
+                                                    *m_recentFiles);
+
+    // 4. The readings template, then the graph template.
+    m_readingsTemplate = &m_documents->AddTemplate(std::make_unique<DocumentTemplate>(
+        Text(TextId::ReadingsDocTemplate), [this] { return CreateReadingsDocument(); }));
+    const std::optional<GraphDocumentKind> graphKind = GraphDocumentKindFor(*this);
+    if (graphKind) {
+        auto makeGraph = [this, make = graphKind->MakeDocument] {
+            std::unique_ptr<Document> graph = make();
+            if (graph)
+                InstallDocumentCommands(*graph);
+            return graph;
+        };
+        m_graphTemplate = &m_documents->AddTemplate(
+            std::make_unique<DocumentTemplate>(Text(TextId::GraphDocTemplate), makeGraph));
+    }
+
+    // 5. The main window: disclaimer, toolbar, status bar, docking, splash.
+    m_mainFrame = CMainFrame::Create(m_services.Profile, m_services.Messages, *m_documents, command.SplashAllowed());
+    if (!m_mainFrame)
+        return false;
+    m_fileCommands = std::make_unique<FileCommands>(*m_documents, [this] { return m_mainFrame->ActiveDocument(); });
+    m_mainFrame->SetApplicationTargets({this, m_fileCommands.get()});
+    m_documents->SetWindows(m_mainFrame.get());
+
+    // 6. The file types are known to the desktop through the installed
+    //    .desktop entry and MIME types; opening from there is step 9.
+
+    // 7. The menus of each kind of window.
+    m_mainFrame->AddDocumentKind(*m_readingsTemplate, MenuResource::Readings, [this](Document& document) {
+        return new CChildFrame(static_cast<CKvrDoc&>(document), m_services.Messages, MenuResource::Readings,
+                               m_mainFrame.get());
+    });
+    if (graphKind)
+        m_mainFrame->AddDocumentKind(*m_graphTemplate, MenuResource::Graph, graphKind->MakeFrame);
+
+    // 8, 9. Open the named file, if any; a plain start opens nothing and
+    //       never starts a download.
+    if (!command.FileToOpen.isEmpty() && !m_documents->OpenDocumentFile(command.FileToOpen))
+        return false;
+
+    // 10. Show the main window.
+    m_mainFrame->show();
+    return true;
+}
+
+std::unique_ptr<Document> CKvrApp::CreateReadingsDocument()
+{
+    auto document = std::make_unique<CKvrDoc>(m_settings, m_services.Messages, m_download);
+    InstallDocumentCommands(*document);
+    return document;
+}
+
+void CKvrApp::InstallDocumentCommands(Document& document)
+{
+    if (m_mail->IsAvailable())
+        document.SetCommandAction(CommandId::FileSendMail, [this, &document] { SendByMail(document); });
+    auto* readings = dynamic_cast<CKvrDoc*>(&document);
+    if (!readings)
+        return;
+    InstallReadingExportCommands(*readings, m_services.Files, m_services.Messages);
+    if (m_graphTemplate) {
+        for (const ChartCommand& chart : kChartCommands)
+            readings->SetCommandAction(chart.Command,
+                                       [this, readings, kind = chart.Kind] { OpenGraphDocument(kind, *readings); });
+    }
+}
+
+Document* CKvrApp::OpenGraphDocument(int kind, CKvrDoc& document)
+{
+    if (!m_graphTemplate)
+        return nullptr;
+    m_documentForNextGraph = &document;
+    m_chartKindForNextGraph = kind;
+    Document* graph = m_documents->NewDocument(*m_graphTemplate);
+    // Only the graph being created may use it; the readings document may close.
+    m_documentForNextGraph = nullptr;
+    return graph;
+}
+
+void CKvrApp::RefreshReadingViews()
+{
+    if (!m_documents || !m_readingsTemplate)
+        return;
+    for (Document* document : m_documents->DocumentsOf(*m_readingsTemplate))
+        document->UpdateAllViews();
+}
+
+void CKvrApp::SendByMail(Document& document)
+{
+    QString reason;
+    if (!m_mail->Send(document, reason))
+        m_services.Messages.Warning(Text(TextId::SendMailFailed), reason);
+}
+
+void CKvrApp::OpenWebPage()
+{
+    if (!QDesktopServices::openUrl(QUrl(Text(TextId::WebPageAddress))))
+        m_services.Messages.Warning(Text(TextId::WebPageFailed), Text(TextId::WebPageAddress));
+}
+
+void CKvrApp::ShowAbout()
+{
+    AboutBox box(m_mainFrame.get());
+    box.exec();
+}
+
+CommandState CKvrApp::QueryCommand(int id) const
+{
+    switch (id) {
+    case CommandId::FileNew:
+        return (m_download && m_readingsTemplate) ? CommandState::Enabled : CommandState::Disabled;
+    case CommandId::HelpAbout:
+    case CommandId::WebPage:
+    case CommandId::AppExit:
+        return CommandState::Enabled;
+    default:
+        return CommandState::NotHandled;
+    }
+}
+
+void CKvrApp::OnCommand(int id)
+{
+    switch (id) {
+    case CommandId::FileNew: m_documents->NewDocument(*m_readingsTemplate); break;
+    case CommandId::HelpAbout: ShowAbout(); break;
+    case CommandId::WebPage: OpenWebPage(); break;
+    case CommandId::AppExit: m_mainFrame->close(); break;
+    default: break;
+    }
+}

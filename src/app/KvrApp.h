@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+
+#include <QStringList>
+
+#include "framework/CommandTarget.h"
+#include "settings/SettingsCache.h"
+
+class CKvrDoc;
+class CMainFrame;
+class Document;
+class DocumentManager;
+class DocumentTemplate;
+class DownloadRunner;
+class FileChooser;
+class FileCommands;
+class MailTool;
+class ProfileRecentFiles;
+class ProfileStore;
+class Prompter;
+class RecentFileList;
+class SaveQuestion;
+
+// The application object: the settings cache, the two kinds of document,
+// the main window, the commands that need no document, and the hand-over of
+// a readings document to a new graph document.
+class CKvrApp : public CommandTarget
+{
+public:
+    // What the program talks to; main() passes the real ones, tests fakes.
+    struct Services {
+        ProfileStore& Profile;
+        Prompter& Messages;
+        FileChooser& Files;
+        SaveQuestion& SaveQuestions;
+    };
+
+    explicit CKvrApp(Services services);
+    ~CKvrApp() override;
+    CKvrApp(const CKvrApp&) = delete;
+    CKvrApp& operator=(const CKvrApp&) = delete;
+
+    // The application object from anywhere; null outside a run.
+    static CKvrApp* Get();
+
+    // Start-up. `arguments` leave out the program's name. False when the
+    // program must end at once: the disclaimer was refused, a bar could not
+    // be made, or the file named on the command line could not be opened.
+    bool InitInstance(const QStringList& arguments);
+
+    // The meter download behind "New"; without one, "New" is greyed.
+    void SetDownloadRunner(DownloadRunner* download) { m_download = download; }
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    DocumentManager& Documents() const { return *m_documents; }
+    const DocumentTemplate* ReadingsTemplate() const { return m_readingsTemplate; }
+    const DocumentTemplate* GraphTemplate() const { return m_graphTemplate; }
+    ProfileStore& Profile() const { return m_services.Profile; }
+
+    // Makes and shows a chart of `kind` (5 to 10) from a readings document.
+    // The document and kind are parked here for the graph document to take
+    // while it is created. Null when no graph could be made.
+    Document* OpenGraphDocument(int kind, CKvrDoc& document);
+    CKvrDoc* DocumentForNextGraph() const { return m_documentForNextGraph; }
+    int ChartKindForNextGraph() const { return m_chartKindForNextGraph; }
+
+    // Redraws every view of every open readings document, after a change
+    // of the shown settings.
+    void RefreshReadingViews();
+
+    // The cached settings.
+    TargetRange GetMgdlTarget() const { return m_settings.GetMgdlTarget(); }
+    TargetRange GetMmolTarget() const { return m_settings.GetMmolTarget(); }
+    int32_t GetPrintChoice() const { return m_settings.GetPrintChoice(); }
+    int32_t GetDateOrderSetting() const { return m_settings.GetDateOrderSetting(); }
+    int32_t GetClockFormatSetting() const { return m_settings.GetClockFormatSetting(); }
+    int32_t GetUnitSetting() const { return m_settings.GetUnitSetting(); }
+    int32_t GetTargetSourceSetting() const { return m_settings.GetTargetSourceSetting(); }
+    int32_t GetGraphReadingsSetting() const { return m_settings.GetGraphReadingsSetting(); }
+    int32_t GetStackedBarGroupsSetting() const { return m_settings.GetStackedBarGroupsSetting(); }
+    void SetMgdlTarget(uint32_t low, uint32_t high) { m_settings.SetMgdlTarget(low, high); }
+    void SetMmolTarget(uint32_t low, uint32_t high) { m_settings.SetMmolTarget(low, high); }
+    void SetPrintChoice(int32_t value) { m_settings.SetPrintChoice(value); }
+    void SetDateOrderSetting(int32_t value) { m_settings.SetDateOrderSetting(value); }
+    void SetClockFormatSetting(int32_t value) { m_settings.SetClockFormatSetting(value); }
+    void SetUnitSetting(int32_t value) { m_settings.SetUnitSetting(value); }
+    void SetTargetSourceSetting(int32_t value) { m_settings.SetTargetSourceSetting(value); }
+    void SetGraphReadingsSetting(int32_t value) { m_settings.SetGraphReadingsSetting(value); }
+    void SetStackedBarGroupsSetting(int32_t value) { m_settings.SetStackedBarGroupsSetting(value); }
+
+    // New, Print Setup, About, the settings dialogs, the web page, Exit.
+    CommandState QueryCommand(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    std::unique_ptr<Document> CreateReadingsDocument();
+    void InstallDocumentCommands(Document& document);
+    void SendByMail(Document& document);
+    void OpenWebPage();
+    void ShowAbout();
+
+    Services m_services;
+    SettingsCache m_settings;
+    std::unique_ptr<ProfileRecentFiles> m_recentFileStore;
+    std::unique_ptr<RecentFileList> m_recentFiles;
+    std::unique_ptr<MailTool> m_mail;
+    // Documents outlive the main window, whose views refer to them.
+    std::unique_ptr<DocumentManager> m_documents;
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    const DocumentTemplate* m_readingsTemplate = nullptr;
+    const DocumentTemplate* m_graphTemplate = nullptr;
+    DownloadRunner* m_download = nullptr;
+    CKvrDoc* m_documentForNextGraph = nullptr;
+    int m_chartKindForNextGraph = 0;
+};

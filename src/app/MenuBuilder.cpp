@@ -1,0 +1,67 @@
+#include "app/MenuBuilder.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/CommandPictures.h"
+#include "framework/RecentFileList.h"
+#include "framework/Text.h"
+#include "resources/CommandIds.h"
+#include "resources/CommandPrompts.h"
+#include "resources/Menus.h"
+
+namespace {
+void AddCommand(QMenu* menu, int command, const QString& text, const std::function<void(int)>& run)
+{
+    QAction* action = menu->addAction(text);
+    action->setData(command);
+    action->setIcon(CommandPicture(command));
+    if (const int prompt = CommandPrompt(command))
+        action->setStatusTip(Text(prompt).section(u'\n', 0, 0));
+    if (command == CommandId::ViewToolbar || command == CommandId::ViewStatusBar)
+        action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, menu, [run, command] { run(command); });
+}
+
+void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::function<void(int)>& run)
+{
+    for (const MenuEntry& entry : entries) {
+        switch (entry.Kind) {
+        case MenuEntryKind::Command: AddCommand(menu, entry.Command, Text(entry.Text), run); break;
+        case MenuEntryKind::Separator: menu->addSeparator(); break;
+        case MenuEntryKind::Submenu: menu->addMenu(BuildMenu(entry, menu, run)); break;
+        case MenuEntryKind::RecentFiles: {
+            QAction* placeholder = menu->addAction(Text(entry.Text));
+            placeholder->setEnabled(false);
+            placeholder->setProperty(RecentFilePlaceholderMark, true);
+            for (int i = 0; i < RecentFileList::MaxEntries; ++i) {
+                AddCommand(menu, entry.Command + i, QString(), run);
+                menu->actions().constLast()->setVisible(false);
+            }
+            break;
+        }
+        }
+    }
+}
+} // namespace
+
+QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<void(int)>& run)
+{
+    auto* menu = new QMenu(Text(entry.Text), parent);
+    if (entry.Text == TextId::MenuWindow)
+        menu->setProperty(WindowListMark, true);
+    AddEntries(menu, entry.Items, run);
+    return menu;
+}
+
+int ActionCommand(const QAction* action)
+{
+    return action->menu() ? 0 : action->data().toInt();
+}
+
+QString NumberedMenuText(int number, const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(number).arg(escaped);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+struct MenuEntry;
+
+// Makes real menus from the menu tables. Every item carries its command
+// number as the action's data and sends it to `run` when chosen.
+//
+// The recent-file list becomes a greyed "Recent File" item followed by one
+// hidden item per possible entry; the main window shows and names them each
+// time the menu opens.
+QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<void(int)>& run);
+
+// The command number an action sends; 0 for separators and submenus.
+int ActionCommand(const QAction* action);
+
+// Marks on actions that the main window fills in when their menu opens.
+inline constexpr char RecentFilePlaceholderMark[] = "kvrRecentFilePlaceholder";
+inline constexpr char WindowListMark[] = "kvrWindowList";
+
+// A menu text with a leading "&1 "-style number; '&' in `name` stays a
+// letter, not a mnemonic.
+QString NumberedMenuText(int number, const QString& name);

@@ -1,0 +1,35 @@
+#include <QApplication>
+
+#include "app/KvrApp.h"
+#include "app/MainFrame.h"
+#include "framework/DialogFileChooser.h"
+#include "framework/MessageBoxPrompter.h"
+#include "framework/MessageBoxSaveQuestion.h"
+#include "framework/Text.h"
+#include "settings/ProfileStore.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(Text(TextId::AppTitle));
+    QApplication::setApplicationDisplayName(Text(TextId::AppTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
+
+    ProfileStore profile;
+    MessageBoxPrompter prompter;
+    DialogFileChooser files;
+    MessageBoxSaveQuestion saveQuestion;
+    CKvrApp app({profile, prompter, files, saveQuestion});
+
+    // QApplication has taken its own options out of argv by now.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!app.InitInstance(arguments))
+        return 1;
+
+    prompter.SetParent(app.MainFrame());
+    files.SetParent(app.MainFrame());
+    saveQuestion.SetParent(app.MainFrame());
+    return application.exec();
+}

@@ -1,0 +1,384 @@
+#include <QtTest>
+
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "AppFixture.h"
+#include "app/ChildFrame.h"
+#include "app/GraphFrame.h"
+#include "framework/Archive.h"
+#include "framework/View.h"
+#include "framework/DocumentManager.h"
+#include "framework/DocumentTemplate.h"
+#include "resources/CommandIds.h"
+#include "resources/Menus.h"
+#include "settings/ProfileKeys.h"
+
+namespace {
+// A document of the graph kind, enough to open its window.
+class FakeGraphDoc : public Document
+{
+public:
+    void Serialize(Archive&) override {}
+
+protected:
+    bool KnowsCommand(int id) const override { return id == CommandId::Properties; }
+};
+
+// A view that counts its updates.
+class CountingView : public QFrame, public View
+{
+public:
+    void OnUpdate() override { ++updates; }
+    int updates = 0;
+};
+
+enum class Window { None, Readings, Graph };
+
+// The program with a graph kind of its own, so that every kind of window
+// can be opened.
+struct WindowsFixture : AppFixture {
+    const DocumentTemplate* graphTemplate = nullptr;
+
+    bool StartWithGraphs()
+    {
+        if (!Start())
+            return false;
+        CloseSplash();
+        graphTemplate = &app->Documents().AddTemplate(std::make_unique<DocumentTemplate>(
+            Text(TextId::GraphDocTemplate), [] { return std::make_unique<FakeGraphDoc>(); }));
+        Frame().AddDocumentKind(*graphTemplate, MenuResource::Graph, [this](Document& document) {
+            auto* view = new CountingView;
+            return new CGraphFrame(document, {view, view}, MenuResource::Graph, &Frame());
+        });
+        return true;
+    }
+
+    Document* NewReadings() { return app->Documents().NewDocument(*app->ReadingsTemplate()); }
+    Document* NewGraph() { return app->Documents().NewDocument(*graphTemplate); }
+
+    void Open(Window window)
+    {
+        if (window == Window::Readings)
+            QVERIFY(NewReadings());
+        else if (window == Window::Graph)
+            QVERIFY(NewGraph());
+    }
+};
+
+QStringList WithoutTabs(QStringList items)
+{
+    for (QString& item : items)
+        item = item.section(u'\t', 0, 0);
+    return items;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menusFollowTheActiveWindow_data();
+    void menusFollowTheActiveWindow();
+    void greyedCommands_data();
+    void greyedCommands();
+    void menuItemsShowTheirState();
+    void toolbarInItsOrder();
+    void placementWrittenOnCloseFromMaximised();
+    void exitAsksToSaveEveryModifiedDocument();
+    void recentFilesInTheFileMenu();
+    void secondWindowOfADocument();
+    void closingTheLastWindowAsksToSave();
+    void refreshRedrawsReadingViewsOnly();
+    void noChartsWithoutGraphDocuments();
+};
+
+void TestMainFrame::menusFollowTheActiveWindow_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QStringList>("viewItems");
+    const QStringList bars{"Toolbar", "Status Bar"};
+    QTest::newRow("no window") << Window::None << QStringList{"&File", "&View", "&Options", "&Help"} << bars;
+    QTest::newRow("readings")
+        << Window::Readings << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
+        << QStringList{"&Main Chart",        "&Target Chart",      "Day Of &Week Chart",   "Time &Range Chart",
+                       "XY &Scatter Chart", "Stacked &Bar Chart", "&Document Properties"} + bars;
+    QTest::newRow("graph") << Window::Graph
+                           << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
+                           << QStringList{"&Chart Properties"} + bars;
+}
+
+void TestMainFrame::menusFollowTheActiveWindow()
+{
+    QFETCH(Window, window);
+    QFETCH(QStringList, menus);
+    QFETCH(QStringList, viewItems);
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(window);
+
+    QCOMPARE(TopLevelMenuTitles(f.Frame()), menus);
+    QCOMPARE(VisibleItems(TopLevelMenu(f.Frame(), TextId::MenuView)), viewItems);
+    // Only readings windows have the logbook.
+    const QStringList fileItems = WithoutTabs(VisibleItems(TopLevelMenu(f.Frame(), TextId::MenuFile)));
+    QCOMPARE(fileItems.contains("Log Book Format"), window == Window::Readings);
+    QCOMPARE(fileItems.contains("E&xit"), true);
+}
+
+void TestMainFrame::greyedCommands_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("enabled");
+    using namespace CommandId;
+    // Nothing handles these anywhere.
+    for (int command : {int(EditUndo), int(EditCut), int(EditPaste)}) {
+        QTest::addRow("%d no window", command) << Window::None << command << false;
+        QTest::addRow("%d readings", command) << Window::Readings << command << false;
+        QTest::addRow("%d graph", command) << Window::Graph << command << false;
+    }
+    QTest::newRow("New") << Window::None << int(FileNew) << true;
+    QTest::newRow("Open") << Window::Graph << int(FileOpen) << true;
+    QTest::newRow("Close, no window") << Window::None << int(FileClose) << false;
+    QTest::newRow("Save, readings") << Window::Readings << int(FileSave) << true;
+    QTest::newRow("Save, graph") << Window::Graph << int(FileSave) << true;
+    QTest::newRow("New Window, no window") << Window::None << int(WindowNew) << false;
+    QTest::newRow("New Window, graph") << Window::Graph << int(WindowNew) << true;
+    QTest::newRow("Tile, readings") << Window::Readings << int(WindowTile) << true;
+    QTest::newRow("next pane, readings") << Window::Readings << int(NextPane) << true;
+    // A graph window has no exports.
+    QTest::newRow("export, graph") << Window::Graph << int(ExportNewestFirst) << false;
+    QTest::newRow("text export, graph") << Window::Graph << int(ExportText) << false;
+    QTest::newRow("logbook, graph") << Window::Graph << int(LogbookExport) << false;
+    QTest::newRow("next pane, graph") << Window::Graph << int(NextPane) << false;
+    // Meter commands have no handler yet.
+    QTest::newRow("meter clock") << Window::None << int(SetMeterClock) << false;
+    QTest::newRow("strip code 16") << Window::Readings << int(StripCodeLast) << false;
+    QTest::newRow("Help Topics") << Window::None << int(HelpTopics) << true;
+    QTest::newRow("About") << Window::Graph << int(HelpAbout) << true;
+    QTest::newRow("Exit") << Window::Readings << int(AppExit) << true;
+    QTest::newRow("Toolbar") << Window::None << int(ViewToolbar) << true;
+}
+
+void TestMainFrame::greyedCommands()
+{
+    QFETCH(Window, window);
+    QFETCH(int, command);
+    QFETCH(bool, enabled);
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(window);
+
+    QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+    if (!enabled)
+        QVERIFY(!f.Frame().RunCommand(command)); // a greyed command never runs
+}
+
+void TestMainFrame::menuItemsShowTheirState()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    QMenu* file = TopLevelMenu(f.Frame(), TextId::MenuFile);
+    VisibleItems(file);
+    QVERIFY(MenuItem(file, Text(TextId::MenuNewDownload))->isEnabled());
+    QVERIFY(!MenuItem(file, Text(TextId::MenuPrintSetup))->isEnabled());
+
+    // Without a download, New has nothing to run.
+    f.app->SetDownloadRunner(nullptr);
+    VisibleItems(file);
+    QVERIFY(!MenuItem(file, Text(TextId::MenuNewDownload))->isEnabled());
+
+    QMenu* view = TopLevelMenu(f.Frame(), TextId::MenuView);
+    VisibleItems(view);
+    QVERIFY(MenuItem(view, Text(TextId::MenuToolbar))->isChecked());
+    f.Frame().RunCommand(CommandId::ViewToolbar);
+    QVERIFY(f.Frame().ToolBar()->isHidden());
+    VisibleItems(view);
+    QVERIFY(!MenuItem(view, Text(TextId::MenuToolbar))->isChecked());
+}
+
+void TestMainFrame::toolbarInItsOrder()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    QStringList buttons;
+    for (QAction* action : f.Frame().ToolBar()->actions()) {
+        if (action->isSeparator()) {
+            buttons.append(";");
+            continue;
+        }
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->toolTip()));
+        buttons.append(action->toolTip());
+    }
+    const QStringList expected{"New (Meter Download)", "Open", "Save", ";", "Print", "Print Preview", ";",
+                               "Send By E-mail", ";", "Cut", "Copy", "Paste", ";", "Clock", ";", "Properties", ";",
+                               "Main Chart", "Target Chart", "Day Of Week Chart", "Time Range Chart",
+                               "XY Scatter Chart", "Stacked Bar Chart", ";", "Help Topics"};
+    QCOMPARE(buttons, expected);
+    QCOMPARE(f.Frame().ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    QVERIFY(f.Frame().ToolBar()->isFloatable());
+
+    // Greyed buttons follow the routing, too.
+    f.Frame().UpdateCommandStates();
+    for (QAction* action : f.Frame().ToolBar()->actions())
+        if (!action->isSeparator())
+            QCOMPARE(action->isEnabled(), f.Frame().IsCommandEnabled(action->data().toInt()));
+}
+
+void TestMainFrame::placementWrittenOnCloseFromMaximised()
+{
+    AppFixture f;
+    QVERIFY(WriteWindowPlacement(f.profile, QRect(100, 120, 700, 500)));
+    QVERIFY(f.Start());
+    f.Frame().showMaximized();
+    QTRY_VERIFY(f.Frame().isMaximized());
+    QTRY_VERIFY(f.Frame().size() != QSize(700, 500)); // really maximised, not just flagged
+
+    QVERIFY(f.Frame().close());
+    QCOMPARE(ReadWindowPlacement(f.profile), QRect(100, 120, 700, 500));
+
+    // The next start: the restored size, not maximised.
+    AppFixture again;
+    QVERIFY(WriteWindowPlacement(again.profile, ReadWindowPlacement(f.profile)));
+    QVERIFY(again.Start());
+    QVERIFY(!again.Frame().isMaximized());
+    QCOMPARE(again.Frame().RestoredPlacement(), QRect(100, 120, 700, 500));
+}
+
+void TestMainFrame::exitAsksToSaveEveryModifiedDocument()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    QCOMPARE(f.download.runs, 2);
+    f.Frame().resize(660, 490);
+    f.Frame().move(10, 20);
+
+    // Cancel at the second question: nothing closes, and the placement is
+    // written before any question.
+    f.saveQuestions.answers = {SaveChoice::Discard, SaveChoice::Cancel};
+    QVERIFY(f.Frame().RunCommand(CommandId::AppExit));
+    QCOMPARE(f.saveQuestions.questions.size(), 2);
+    QVERIFY(f.Frame().isVisible());
+    QCOMPARE(int(f.app->Documents().Documents().size()), 2);
+    QCOMPARE(ReadWindowPlacement(f.profile), QRect(10, 20, 660, 490));
+
+    f.saveQuestions.questions.clear();
+    f.saveQuestions.answers = {SaveChoice::Discard, SaveChoice::Discard};
+    QVERIFY(f.Frame().RunCommand(CommandId::AppExit));
+    QCOMPARE(f.saveQuestions.questions.size(), 2);
+    QVERIFY(!f.Frame().isVisible());
+    QVERIFY(f.app->Documents().Documents().empty());
+}
+
+void TestMainFrame::recentFilesInTheFileMenu()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    QMenu* file = TopLevelMenu(f.Frame(), TextId::MenuFile);
+    QVERIFY(VisibleItems(file).contains(Text(TextId::MenuRecentFile)));
+    QVERIFY(!MenuItem(file, Text(TextId::MenuRecentFile))->isEnabled());
+
+    // A file with '&' in its name must not lose the letter to a mnemonic.
+    const QString path = f.folder.filePath(QStringLiteral("A&B.kvr"));
+    QVERIFY(QFile::copy(TestFile("two-readings.kvr"), path));
+    QVERIFY(f.app->Documents().OpenDocumentFile(path));
+    Document* document = f.Frame().ActiveDocument();
+    QVERIFY(document);
+    QVERIFY(f.app->Documents().Close(*document));
+
+    const QStringList items = VisibleItems(TopLevelMenu(f.Frame(), TextId::MenuFile));
+    QVERIFY(!items.contains(Text(TextId::MenuRecentFile)));
+    QVERIFY2(items.contains("&1 " + QString(path).replace("&", "&&")), qPrintable(items.join('|')));
+    QVERIFY(f.Frame().RunCommand(CommandId::RecentFileFirst));
+    QVERIFY(f.Frame().ActiveDocument());
+    QCOMPARE(f.Frame().ActiveDocument()->GetPathName(), path);
+}
+
+void TestMainFrame::secondWindowOfADocument()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    Document* document = f.NewReadings();
+    QVERIFY(document);
+    const QString title = document->GetTitle();
+    const int viewsOfOneWindow = int(document->GetViews().size());
+    QVERIFY(viewsOfOneWindow > 0);
+    QVERIFY(f.Frame().RunCommand(CommandId::WindowNew));
+
+    std::vector<DocumentFrame*> frames = f.Frame().FramesOf(*document);
+    QCOMPARE(int(frames.size()), 2);
+    QCOMPARE(frames[0]->windowTitle(), title + ":1");
+    QCOMPARE(frames[1]->windowTitle(), title + ":2");
+    QCOMPARE(int(document->GetViews().size()), 2 * viewsOfOneWindow);
+
+    // Closing one of the two asks nothing and keeps the document.
+    QVERIFY(frames[1]->close());
+    QVERIFY(f.saveQuestions.questions.isEmpty());
+    QCOMPARE(int(f.Frame().FramesOf(*document).size()), 1);
+    QCOMPARE(f.Frame().FramesOf(*document).front()->windowTitle(), title);
+    QCOMPARE(int(document->GetViews().size()), viewsOfOneWindow);
+}
+
+void TestMainFrame::closingTheLastWindowAsksToSave()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    Document* document = f.NewReadings();
+    QVERIFY(document && document->IsModified());
+    DocumentFrame* frame = f.Frame().FramesOf(*document).front();
+
+    f.saveQuestions.answers = {SaveChoice::Cancel};
+    QVERIFY(!frame->close());
+    QCOMPARE(f.saveQuestions.questions.size(), 1);
+    QCOMPARE(int(f.app->Documents().Documents().size()), 1);
+    QCOMPARE(f.Frame().CurrentMenuResource(), int(MenuResource::Readings));
+
+    f.saveQuestions.answers = {SaveChoice::Discard};
+    frame->close();
+    QVERIFY(f.app->Documents().Documents().empty());
+    QCOMPARE(f.Frame().CurrentMenuResource(), int(MenuResource::NoDocument));
+    QCOMPARE(f.Frame().windowTitle(), QStringLiteral("Kelvora"));
+}
+
+void TestMainFrame::refreshRedrawsReadingViewsOnly()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    Document* readings = f.NewReadings();
+    Document* graph = f.NewGraph();
+    QVERIFY(readings && graph);
+
+    CountingView readingsView;
+    readings->AddView(readingsView);
+    auto* graphView = dynamic_cast<CountingView*>(graph->GetViews().front());
+    QVERIFY(graphView);
+
+    f.app->RefreshReadingViews();
+
+    QCOMPARE(readingsView.updates, 1);
+    QCOMPARE(graphView->updates, 0);
+}
+
+void TestMainFrame::noChartsWithoutGraphDocuments()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    auto* readings = dynamic_cast<CKvrDoc*>(f.Frame().ActiveDocument());
+    QVERIFY(readings);
+
+    QVERIFY(!f.app->GraphTemplate());
+    QVERIFY(!f.app->OpenGraphDocument(5, *readings));
+    QVERIFY(!f.app->DocumentForNextGraph());
+    QVERIFY(!f.Frame().IsCommandEnabled(CommandId::MainChart));
+    QCOMPARE(int(f.app->Documents().Documents().size()), 1);
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "test_main_frame.moc"
