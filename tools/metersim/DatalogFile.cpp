@@ -149,6 +149,7 @@ std::vector<MeterEntry> DemoDatalog(const CivilTime& now)
     entries.insert(entries.begin() + 9, MeterEntry{'C', at(2300), 125});
     entries.insert(entries.begin() + 10, MeterEntry{'I', at(2400), 45, false, false, true, 1});
     entries.insert(entries.begin() + 11, MeterEntry{'I', at(2500), 12, false, false, false, 2});
+    entries.push_back(MeterEntry{'E', at(2600), 0});
     std::stable_sort(entries.begin(), entries.end(), [](const MeterEntry& a, const MeterEntry& b) {
         return ToSeconds(a.when) > ToSeconds(b.when);
     });

@@ -20,5 +20,5 @@
 bool ParseDatalogText(const std::string& text, std::vector<MeterEntry>& entries, std::string& error);
 bool LoadDatalogFile(const std::string& path, std::vector<MeterEntry>& entries, std::string& error);
 
-// A few days of readings and one entry of each other kind, ending at `now`.
+// A few days of readings and entries of every other kind, ending at `now`.
 std::vector<MeterEntry> DemoDatalog(const CivilTime& now);
