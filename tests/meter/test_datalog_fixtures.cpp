@@ -140,6 +140,29 @@ private slots:
         QVERIFY(!source.WaitForPrompt());
     }
 
+    // The entry count as the header writes it: leading blanks or zeros; a
+    // count below one, a sign included, announces nothing to allocate.
+    void entryCount_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("leading blank") << QByteArray("  7") << int(DatalogResult::Success);
+        QTest::newRow("zero") << QByteArray("000") << int(DatalogResult::NoEntries);
+        QTest::newRow("negative") << QByteArray("-07") << int(DatalogResult::NoEntries);
+        QTest::newRow("no digits") << QByteArray("ABC") << int(DatalogResult::NoEntries);
+    }
+    void entryCount()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(int, expected);
+        QByteArray capture = Capture("english-mgdl-12h.cap");
+        capture.replace("P 007", "P " + count);
+        ReplaySource source(capture);
+        RecordingSink sink;
+        QCOMPARE(RunDatalogExchange(source, sink), expected);
+        QCOMPARE(sink.allocations, expected == DatalogResult::Success ? 1 : 0);
+    }
+
     void truncatedCaptures_data()
     {
         QTest::addColumn<int>("keep");
