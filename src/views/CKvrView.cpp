@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -177,6 +178,22 @@ void CKvrView::OnCommand(int id)
         CopySelectionToClipboard();
     else if (id == CommandId::EditSelectAll)
         SelectAllReadings();
+}
+
+void CKvrView::keyPressEvent(QKeyEvent* event)
+{
+    // The table's own Ctrl+C copies one cell; the list copies its lines.
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelectionToClipboard();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAllReadings();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void CKvrView::paintEvent(QPaintEvent* event)

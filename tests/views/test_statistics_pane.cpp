@@ -40,6 +40,7 @@ private slots:
     void selectAll();
     void copy();
     void copyNothingSelected();
+    void copyAndSelectAllKeys();
 };
 
 void TestStatisticsPane::texts_data()
@@ -159,6 +160,21 @@ void TestStatisticsPane::copyNothingSelected()
     QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
     f.List().CopySelectionToClipboard();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestStatisticsPane::copyAndSelectAllKeys()
+{
+    ListFixture f;
+    f.Open(FourReadings(f));
+    f.splitter->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.splitter.get()));
+    f.List().setFocus();
+    QTest::keyClick(&f.List(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.Pane().FieldText(CStatView::SetSize), QStringLiteral("4"));
+    // Every selected line, not the text of the current cell.
+    QTest::keyClick(&f.List(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 4);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("  1      TUE")));
 }
 
 QTEST_MAIN(TestStatisticsPane)
