@@ -1,0 +1,104 @@
+#include "DocumentJson.h"
+
+#include "document/KvrDoc.h"
+#include "document/KvrFormat.h"
+
+namespace {
+
+QByteArray Quoted(const QString& text)
+{
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7f)
+                out += "\\u00" + QByteArray::number(byte, 16).rightJustified(2, '0');
+            else
+                out += c;
+        }
+    }
+    return out + '"';
+}
+
+QByteArray Pair(const TargetRange& range)
+{
+    return '[' + QByteArray::number(range.Low) + ", " + QByteArray::number(range.High) + ']';
+}
+
+class ObjectWriter
+{
+public:
+    void Add(const char* key, const QByteArray& value)
+    {
+        m_out += m_first ? "{\n" : ",\n";
+        m_first = false;
+        m_out += "  \"";
+        m_out += key;
+        m_out += "\": ";
+        m_out += value;
+    }
+    template <typename Number>
+    void AddNumber(const char* key, Number value)
+    {
+        Add(key, QByteArray::number(value));
+    }
+    QByteArray Finish() { return m_out + "\n}\n"; }
+
+private:
+    QByteArray m_out;
+    bool m_first = true;
+};
+
+QByteArray Readings(const CKvrDoc& document)
+{
+    const uint32_t count = document.GetReadingCount();
+    if (count == 0)
+        return "[]";
+    QByteArray out = "[";
+    for (ReadingIndex i = 0; i < count; ++i) {
+        out += i == 0 ? "\n    [" : ",\n    [";
+        out += QByteArray::number(document.GetDayOfWeek(i)) + ", " + QByteArray::number(document.GetDate(i)) + ", " +
+               QByteArray::number(document.GetTime(i)) + ", " + QByteArray::number(document.GetValue(i)) + ", " +
+               QByteArray::number(document.GetEvent(i)) + ']';
+    }
+    return out + "\n  ]";
+}
+
+} // namespace
+
+QByteArray DocumentToJson(const CKvrDoc& document)
+{
+    ObjectWriter json;
+    // Only files of this format number open at all.
+    json.AddNumber("DocFormatNumber", DocFormatNumber);
+    json.AddNumber("DownloadType", document.GetDownloadType());
+    json.AddNumber("ReadingCount", document.GetReadingCount());
+    json.AddNumber("MeterDate", document.GetMeterDate());
+    json.AddNumber("MeterTime", document.GetMeterTime());
+    json.AddNumber("ComputerDate", document.GetComputerDate());
+    json.AddNumber("ComputerTime", document.GetComputerTime());
+    json.AddNumber("ExtendedEvents", document.GetExtendedEvents());
+    json.Add("FirstName", Quoted(document.GetFirstName()));
+    json.Add("LastName", Quoted(document.GetLastName()));
+    json.Add("Comments", Quoted(document.GetComments()));
+    json.Add("SerialNumber", Quoted(document.GetSerialNumber()));
+    json.Add("TargetMgdl", Pair(document.GetTargetMgdl()));
+    json.Add("TargetMmol", Pair(document.GetTargetMmol()));
+    json.AddNumber("MeterLanguage", document.GetMeterLanguage());
+    json.AddNumber("StorageUnit", document.GetStorageUnit());
+    json.AddNumber("DateOrder", document.GetDateOrder());
+    json.AddNumber("ClockFormat", document.GetClockFormat());
+    json.AddNumber("DisplayUnit", document.GetDisplayUnit());
+    json.AddNumber("HighCount", document.GetHighCount());
+    json.AddNumber("SuspectCount", document.GetSuspectCount());
+    json.AddNumber("CheckStripCount", document.GetCheckStripCount());
+    json.AddNumber("ControlCount", document.GetControlCount());
+    json.Add("Readings", Readings(document));
+    return json.Finish();
+}

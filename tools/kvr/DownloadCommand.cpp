@@ -1,0 +1,102 @@
+#include <QFile>
+
+#include <cstdio>
+
+#include "CapturingPort.h"
+#include "ChosenPortOpener.h"
+#include "TerminalMonitor.h"
+#include "ToolArguments.h"
+#include "ToolCommands.h"
+#include "ToolDocuments.h"
+#include "document/DownloadRunner.h"
+#include "framework/Document.h"
+#include "framework/Prompter.h"
+#include "meter/DatalogResult.h"
+#include "meter/DownloadTypeChooser.h"
+#include "meter/EventLoopPump.h"
+#include "meter/MeterDownload.h"
+#include "meter/MilliClock.h"
+#include "settings/SettingsCache.h"
+
+namespace {
+
+// The command line has chosen already: there is only the datalog to download.
+class DatalogOnly : public DownloadTypeChooser
+{
+public:
+    std::optional<int32_t> ChooseDownloadType() override { return Datalog; }
+};
+
+// Keeps the download's result code, which the document turns into its
+// message and the tool into its exit status.
+class ResultKeeper : public DownloadRunner
+{
+public:
+    explicit ResultKeeper(DownloadRunner& inner) : m_inner(inner) {}
+    int RunDownload(CKvrDoc& document) override { return result = m_inner.RunDownload(document); }
+
+    int result = 0;
+
+private:
+    DownloadRunner& m_inner;
+};
+
+// A failed download ends with the size of its result code: 4 and 5 for the
+// link, 10 to 90 for the exchange.
+int FailureStatus(int result)
+{
+    if (result == DatalogResult::Cancelled || result >= 0)
+        return ToolExit::Cancelled;
+    return -result;
+}
+
+bool FinishCapture(QFile& capture, Prompter& prompter)
+{
+    if (!capture.isOpen())
+        return true;
+    const bool written = capture.flush() && capture.error() == QFileDevice::NoError;
+    if (!written)
+        prompter.Warning(QStringLiteral("Could not write the capture file."),
+                         capture.fileName() + QStringLiteral(": ") + capture.errorString());
+    capture.close();
+    return written;
+}
+
+} // namespace
+
+int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
+{
+    Prompter& prompter = environment.prompter;
+    QFile capture(request.capture);
+    if (!request.capture.isEmpty() && !capture.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        prompter.Warning(QStringLiteral("Could not write the capture file."),
+                         request.capture + QStringLiteral(": ") + capture.errorString());
+        return ToolExit::FileFailed;
+    }
+
+    ChosenPortOpener chosenPort(environment.settings.Store(), prompter, request.port, request.device);
+    CapturingPortOpener capturingPort(chosenPort, capture);
+    PortOpener& ports = capture.isOpen() ? static_cast<PortOpener&>(capturingPort) : chosenPort;
+    ConsoleLinkOwner owner;
+    SystemMilliClock clock;
+    EventLoopPump pump;
+    DatalogOnly downloadType;
+    MeterDownload download({ports, owner, clock, pump}, downloadType, prompter);
+    ResultKeeper keeper(download);
+
+    ArgumentFileChooser chooser(request.output, prompter);
+    ToolDocuments documents(environment.settings, prompter, chooser, &keeper);
+    Document* document = documents.Manager().NewDocument(documents.Readings());
+    const bool captured = FinishCapture(capture, prompter);
+    if (!document) {
+        if (keeper.result == DatalogResult::Cancelled)
+            prompter.Information(QStringLiteral("Download cancelled; nothing was saved."));
+        return FailureStatus(keeper.result);
+    }
+    if (!documents.Manager().SaveAs(*document))
+        return ToolExit::FileFailed;
+    const QByteArray saved = document->GetPathName().toLocal8Bit() + '\n';
+    std::fwrite(saved.constData(), 1, size_t(saved.size()), stdout);
+    std::fflush(stdout);
+    return captured ? ToolExit::Done : ToolExit::FileFailed;
+}

@@ -1,0 +1,158 @@
+#include "HelpText.h"
+
+namespace {
+
+const char Overview[] = R"TEXT(Usage: kvr COMMAND [options]
+
+The readings of a blood glucose meter without the windows of Kelvora: a
+download from the meter into a .kvr file, and a .kvr file's contents,
+statistics and exports on standard output. Shown settings, targets, ports
+and the download log come from the profile Kelvora uses
+($XDG_CONFIG_HOME/Kelvora/KVR.INI, by default ~/.config/Kelvora/KVR.INI).
+
+Commands:
+  download [--port N | --device PATH] [-o FILE] [--capture RAW]
+                              download the meter's datalog into a .kvr file
+  dump FILE                   every field of a .kvr file as JSON
+  stats FILE                  the 19 lines of the statistics report
+  export-csv FILE [--oldest-first] [-o OUT]
+                              the comma-delimited export
+  export-text FILE [-o OUT]   the text export, readings in document order
+
+  kvr COMMAND --help          the help of one command
+  kvr --help                  this help
+  kvr --version               the version
+
+kvr asks no questions: messages and warnings go to standard error, and a
+choice the program would ask about is refused.
+
+Exit status:
+  0        success
+  1        the download was cancelled (Ctrl+C)
+  2        a file could not be read or written (the reason on standard error)
+  4, 5     the meter link could not be made (5: the port did not open)
+  10 to 90 the download failed: the value of its result code
+           (the program's message for it on standard error)
+  64       the command line was not understood
+)TEXT";
+
+const char DownloadHelp[] = R"TEXT(Usage: kvr download [--port N | --device PATH] [-o FILE] [--capture RAW]
+
+Downloads the meter's datalog into a new readings document and saves it,
+as "New (Meter Download)" does in the program, without its questions: the
+download type is Datalog, and the cable is taken to be connected and the
+meter to be on. The target ranges of the profile are copied into the
+document and the meter's date goes into the download log.
+
+The port:
+  --port N        serial port 1 to 4 (COM1 to COM4), through the profile's
+                  mapping [Ports] COMn (by default /dev/ttyS0 to /dev/ttyS3)
+  --device PATH   a serial device named directly, such as /dev/ttyUSB0
+  without either  the port of the profile, [Settings] Port
+
+The file:
+  -o FILE         save the document as FILE, replacing a file of that name;
+                  a name without an extension gets .kvr
+  without -o      the document's title plus .kvr in the current folder,
+                  such as (S12345678)[03-15-2000][AM_11+35].kvr; an existing
+                  file of that name is never replaced (exit status 2)
+  The saved file's path is printed on standard output.
+
+  --capture RAW   also write every byte received from the meter, in order,
+                  to RAW (replaced if it exists): the form a replay of the
+                  download reads, so that a failed download can be reported
+
+While linking and downloading, a progress bar is shown on standard error
+when that is a terminal. Ctrl+C cancels, like the link window's Cancel:
+nothing is saved and the exit status is 1. A second Ctrl+C ends kvr at once.
+
+Exit status: 0 done; 1 cancelled; 2 the file or RAW could not be written;
+4 or 5 the link could not be made; 10 to 90 the download failed (the value
+of its result code, with the program's message); 64 a usage error.
+)TEXT";
+
+const char DumpHelp[] = R"TEXT(Usage: kvr dump FILE
+
+Prints every field of the readings document FILE as one JSON object, texts
+as UTF-8, keys in this order: DocFormatNumber, DownloadType, ReadingCount,
+MeterDate, MeterTime, ComputerDate, ComputerTime, ExtendedEvents, FirstName,
+LastName, Comments, SerialNumber, TargetMgdl ([low, high]), TargetMmol
+([low, high], tenths of mmol/L), MeterLanguage, StorageUnit, DateOrder,
+ClockFormat, DisplayUnit, HighCount, SuspectCount, CheckStripCount,
+ControlCount and Readings: one [DayOfWeek, Date, Time, Value, Event] per
+reading, reading 0 (the newest) first. Dates are YYYYMMDD, times HHMM on the
+24-hour clock, values in the document's StorageUnit (1 mg/dL, 0 mmol/L in
+tenths), as stored.
+
+Exit status: 0 done; 2 FILE could not be read; 64 a usage error.
+)TEXT";
+
+const char StatsHelp[] = R"TEXT(Usage: kvr stats FILE
+
+Prints the 19 lines of the statistics report of the readings document FILE,
+made with all of its readings, each ended by a line feed, as UTF-8. Dates,
+times and values are shown as the profile's document display settings say.
+
+Exit status: 0 done; 2 FILE could not be read; 64 a usage error.
+)TEXT";
+
+const char ExportCsvHelp[] = R"TEXT(Usage: kvr export-csv FILE [--oldest-first] [-o OUT]
+
+Writes the comma-delimited export of the readings document FILE, exactly the
+bytes of the program's export file: one record per reading, each after a
+carriage return and line feed, such as [2,19990413,0930,120.0,0,02].
+
+  --oldest-first  the last reading of the document first (newest first
+                  without it)
+  -o OUT          write to OUT, replacing it, instead of standard output
+
+Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
+usage error.
+)TEXT";
+
+const char ExportTextHelp[] = R"TEXT(Usage: kvr export-text FILE [-o OUT]
+
+Writes the text export of the readings document FILE, exactly the bytes of
+the program's export file (8-bit text, carriage return and line feed): the
+statistics report, the column header and one line per reading, in document
+order (reading 0, the newest, first).
+
+  -o OUT          write to OUT, replacing it, instead of standard output
+
+Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
+usage error.
+)TEXT";
+
+} // namespace
+
+QString OverviewHelp()
+{
+    return QString::fromUtf8(Overview);
+}
+
+QString CommandHelp(const QString& command)
+{
+    if (command == QLatin1String("download"))
+        return QString::fromUtf8(DownloadHelp);
+    if (command == QLatin1String("dump"))
+        return QString::fromUtf8(DumpHelp);
+    if (command == QLatin1String("stats"))
+        return QString::fromUtf8(StatsHelp);
+    if (command == QLatin1String("export-csv"))
+        return QString::fromUtf8(ExportCsvHelp);
+    if (command == QLatin1String("export-text"))
+        return QString::fromUtf8(ExportTextHelp);
+    return OverviewHelp();
+}
+
+QString VersionText()
+{
+    return QStringLiteral("kvr (Kelvora) " KVR_VERSION "\n");
+}
+
+QString UsageHint(const QString& command)
+{
+    if (command.isEmpty())
+        return QStringLiteral("Try 'kvr --help'.");
+    return QStringLiteral("Try 'kvr %1 --help'.").arg(command);
+}

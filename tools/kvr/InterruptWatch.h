@@ -1,0 +1,28 @@
+#pragma once
+#include <QSocketNotifier>
+
+#include <functional>
+#include <memory>
+
+// Turns Ctrl+C (SIGINT) into a call of `interrupted` from the event loop,
+// for as long as the watch exists. The signal handler only writes a byte to
+// a pipe; the event loop sees the pipe become readable, so the call comes
+// at a safe point, during any wait of the meter link. The first Ctrl+C is
+// caught; a second one ends the process as usual. One watch at a time.
+class InterruptWatch
+{
+public:
+    explicit InterruptWatch(std::function<void()> interrupted);
+    ~InterruptWatch();
+
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+    // False when the pipe or the handler could not be set up (Ctrl+C then
+    // simply ends the process).
+    bool IsWatching() const { return m_notifier != nullptr; }
+
+private:
+    std::function<void()> m_interrupted;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};

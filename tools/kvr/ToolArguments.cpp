@@ -1,0 +1,155 @@
+#include "ToolArguments.h"
+
+#include <optional>
+
+namespace {
+
+struct CommandName {
+    const char* name;
+    ToolCommand command;
+};
+
+constexpr CommandName Commands[] = {
+    {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
+    {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
+    {"export-text", ToolCommand::ExportText},
+};
+
+std::optional<ToolCommand> FindCommand(const QString& name)
+{
+    for (const CommandName& c : Commands) {
+        if (name == QLatin1String(c.name))
+            return c.command;
+    }
+    return std::nullopt;
+}
+
+bool TakesFile(ToolCommand command)
+{
+    return command != ToolCommand::Download;
+}
+
+// Which options a command knows.
+bool Knows(ToolCommand command, const QString& option)
+{
+    if (option == QLatin1String("-o"))
+        return command != ToolCommand::Dump && command != ToolCommand::Stats;
+    if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
+        option == QLatin1String("--capture"))
+        return command == ToolCommand::Download;
+    if (option == QLatin1String("--oldest-first"))
+        return command == ToolCommand::ExportCsv;
+    return false;
+}
+
+ParsedArguments Refused(const QString& command, const QString& error)
+{
+    ParsedArguments parsed;
+    parsed.command = command;
+    parsed.error = error;
+    return parsed;
+}
+
+ParsedArguments Accepted(const ToolRequest& request)
+{
+    ParsedArguments parsed;
+    parsed.ok = true;
+    parsed.request = request;
+    return parsed;
+}
+
+bool IsHelp(const QString& argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+} // namespace
+
+ParsedArguments ParseToolArguments(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return Refused(QString(), QStringLiteral("no command given"));
+
+    const QString& first = arguments.first();
+    ToolRequest request;
+    if (IsHelp(first) && arguments.size() == 1)
+        return Accepted(request);
+    if (first == QLatin1String("--version") && arguments.size() == 1) {
+        request.command = ToolCommand::Version;
+        return Accepted(request);
+    }
+    const std::optional<ToolCommand> command = FindCommand(first);
+    if (!command) {
+        if (first.startsWith(u'-'))
+            return Refused(QString(), QStringLiteral("%1 must stand alone or follow a command").arg(first));
+        return Refused(QString(), QStringLiteral("unknown command '%1'").arg(first));
+    }
+    request.command = *command;
+
+    // Help wins over everything else on the line, so that a half-written
+    // command line can still ask for it.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (IsHelp(argument)) {
+            ToolRequest help;
+            help.helpTopic = first;
+            return Accepted(help);
+        }
+    }
+
+    QStringList seen;
+    QStringList files;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-')) {
+            files.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!Knows(*command, argument))
+            return Refused(first, QStringLiteral("%1 does not take the option %2").arg(first, argument));
+        if (seen.contains(argument))
+            return Refused(first, QStringLiteral("%1 is given twice").arg(argument));
+        seen.append(argument);
+        if (argument == QLatin1String("--oldest-first")) {
+            request.oldestFirst = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+            return Refused(first, QStringLiteral("%1 needs a value").arg(argument));
+        const QString value = arguments[++i];
+        if (argument == QLatin1String("-o")) {
+            request.output = value;
+        } else if (argument == QLatin1String("--capture")) {
+            request.capture = value;
+        } else if (argument == QLatin1String("--device")) {
+            request.device = value;
+        } else if (argument == QLatin1String("--port")) {
+            bool number = false;
+            request.port = value.toInt(&number);
+            if (!number || request.port < 1 || request.port > 4)
+                return Refused(first, QStringLiteral("--port takes a number from 1 to 4, not '%1'").arg(value));
+        }
+    }
+
+    if (request.port != 0 && !request.device.isEmpty())
+        return Refused(first, QStringLiteral("--port and --device cannot be given together"));
+    if (!TakesFile(*command)) {
+        if (!files.isEmpty())
+            return Refused(first, QStringLiteral("%1 takes no file name; name the new file with -o").arg(first));
+        return Accepted(request);
+    }
+    if (files.isEmpty())
+        return Refused(first, QStringLiteral("%1 needs the .kvr file to read").arg(first));
+    if (files.size() > 1)
+        return Refused(first, QStringLiteral("%1 reads one file, not %2").arg(first).arg(files.size()));
+    if (files.first().isEmpty())
+        return Refused(first, QStringLiteral("the file name is empty"));
+    request.file = files.first();
+    return Accepted(request);
+}

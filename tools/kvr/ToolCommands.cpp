@@ -1,0 +1,107 @@
+#include "ToolCommands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "DocumentJson.h"
+#include "ToolArguments.h"
+#include "ToolDocuments.h"
+#include "document/CommaDelimitedExport.h"
+#include "document/ExportFile.h"
+#include "document/KvrDoc.h"
+#include "document/Statistics.h"
+#include "document/TextExport.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+
+namespace {
+
+bool WriteStandardOutput(const QByteArray& bytes, Prompter& prompter)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (!written)
+        prompter.Warning(QStringLiteral("Could not write to standard output."), QString::fromLocal8Bit(std::strerror(errno)));
+    return written;
+}
+
+// An export's bytes to standard output, or to the file -o names through the
+// program's own export writer.
+int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter)
+{
+    if (output.isEmpty())
+        return WriteStandardOutput(bytes, prompter) ? ToolExit::Done : ToolExit::FileFailed;
+    QString reason;
+    if (!WriteExportFile(output, bytes, reason)) {
+        prompter.Warning(Text(TextId::ExportWriteFailed), output + QStringLiteral(": ") + reason);
+        return ToolExit::FileFailed;
+    }
+    return ToolExit::Done;
+}
+
+// The statistics of every reading, warning as the program does when the
+// median could not be had.
+StatisticsResult AllReadingsStatistics(const CKvrDoc& document, Prompter& prompter)
+{
+    const StatisticsOutcome statistics = ComputeStatistics(document, StatisticsMode::AllReadings);
+    if (!statistics.MedianComputed)
+        prompter.Warning(Text(TextId::MedianMemoryFailed));
+    return statistics.Result;
+}
+
+// Runs `command` on the document the request names, opened as the program
+// opens it; a file that does not open has had its message.
+template <typename Command>
+int WithDocument(ToolEnvironment& environment, const ToolRequest& request, Command command)
+{
+    ArgumentFileChooser chooser(QString(), environment.prompter);
+    ToolDocuments documents(environment.settings, environment.prompter, chooser);
+    const auto* document = dynamic_cast<const CKvrDoc*>(documents.Manager().OpenDocumentFile(request.file));
+    if (!document)
+        return ToolExit::FileFailed;
+    return command(*document);
+}
+
+} // namespace
+
+int RunDump(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        return WriteStandardOutput(DocumentToJson(document), environment.prompter) ? ToolExit::Done
+                                                                                   : ToolExit::FileFailed;
+    });
+}
+
+int RunStats(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        const StatisticsResult result = AllReadingsStatistics(document, environment.prompter);
+        QString report;
+        for (int n = 0; n < StatisticsLineCount; ++n)
+            report += FormatStatisticsLine(document, n, result) + u'\n';
+        return WriteStandardOutput(report.toUtf8(), environment.prompter) ? ToolExit::Done : ToolExit::FileFailed;
+    });
+}
+
+int RunExportCsv(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        const CommaExportOrder order = request.oldestFirst ? CommaExportOrder::OldestFirst : CommaExportOrder::NewestFirst;
+        return Deliver(BuildCommaDelimitedExport(document, order), request.output, environment.prompter);
+    });
+}
+
+int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        // Without a list to sort them, the rows are the readings in document order.
+        std::vector<ReadingIndex> rows(document.GetReadingCount());
+        std::iota(rows.begin(), rows.end(), ReadingIndex(0));
+        const StatisticsResult statistics = AllReadingsStatistics(document, environment.prompter);
+        return Deliver(BuildTextExport(document, rows, statistics), request.output, environment.prompter);
+    });
+}
