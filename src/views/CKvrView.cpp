@@ -17,6 +17,7 @@
 #include "document/Statistics.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "views/AverageCharWidth.h"
 #include "views/CStatView.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
@@ -88,9 +89,18 @@ void CKvrView::BuildColumns()
         m_prompter.Warning(QString::fromStdString(text));
     }
     m_model->RefreshTitles();
-    const int average = fontMetrics().averageCharWidth();
+    const double w = ColumnCharWidth();
     for (int column = 0; column < ReadingColumnCount; ++column)
-        horizontalHeader()->resizeSection(column, ReadingColumnLayoutOf(column).WidthInChars * average);
+        horizontalHeader()->resizeSection(column, int(ReadingColumnLayoutOf(column).WidthInChars * w + 0.5));
+}
+
+double CKvrView::ColumnCharWidth() const
+{
+    // Columns are measured in the window's default font, a bold face wider
+    // than the rows' font, so that the texts fit their columns with room.
+    QFont bold = font();
+    bold.setBold(true);
+    return AverageCharWidth(bold);
 }
 
 void CKvrView::SortByColumn(int column)

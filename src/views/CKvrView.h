@@ -32,6 +32,8 @@ public:
     void OnUpdate() override;
 
     void BuildColumns();
+    // The unit of the column widths, in pixels.
+    double ColumnCharWidth() const;
     void SortByColumn(int column);
     void SelectAllReadings();
     void RefreshStatisticsPane();

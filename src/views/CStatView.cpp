@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "framework/Text.h"
+#include "views/AverageCharWidth.h"
 
 namespace {
 struct FieldPlace {
@@ -33,12 +34,7 @@ constexpr int ValueHeight = 10;
 // Dialog units: a quarter of the average letter width across, an eighth
 // of the line height down.
 struct DialogUnits {
-    explicit DialogUnits(const QFontMetrics& metrics)
-        : baseX(metrics.horizontalAdvance(
-                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0),
-          baseY(metrics.height())
-    {
-    }
+    explicit DialogUnits(const QFont& font) : baseX(AverageCharWidth(font)), baseY(QFontMetrics(font).height()) {}
     int X(int units) const { return int(units * baseX / 4 + 0.5); }
     int Y(int units) const { return int(units * baseY / 8 + 0.5); }
     QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
@@ -58,7 +54,7 @@ QLabel* CentredLabel(QWidget* parent, const QRect& place, const QString& text)
 
 CStatView::CStatView(QWidget* parent) : QWidget(parent)
 {
-    const DialogUnits units(fontMetrics());
+    const DialogUnits units(font());
     for (size_t i = 0; i < Places.size(); ++i) {
         const FieldPlace& place = Places[i];
         CentredLabel(this, units.Rect(FieldX, place.LabelY, FieldWidth, LabelHeight), Text(place.LabelText));

@@ -161,16 +161,24 @@ void TestReadingList::columnWidthsAndRowHeight()
 {
     ListFixture f;
     f.Open(SixReadings(f));
-    const int w = f.List().fontMetrics().averageCharWidth();
+    const double w = f.List().ColumnCharWidth();
+    QVERIFY(w > f.List().fontMetrics().averageCharWidth());
     const QList<int> chars = {8, 5, 6, 6, 5, 10, 8, 20};
     for (int column = 0; column < ReadingColumnCount; ++column)
-        QCOMPARE(f.List().columnWidth(column), chars[column] * w);
+        QCOMPARE(f.List().columnWidth(column), int(chars[column] * w + 0.5));
+    // Every text of a full-width reading fits its column uncut.
+    auto wide = f.DocWith({{3, 19991231, 1159, 600, 12}});
+    f.Open(std::move(wide));
+    for (int column = 1; column < ReadingColumnCount; ++column) {
+        const QString text = f.Cell(0, column);
+        QCOMPARE(FitCellText(text, f.List().fontMetrics(), f.List().columnWidth(column) - 4), text);
+    }
     QCOMPARE(f.List().rowHeight(0), QFontInfo(f.List().font()).pixelSize() + 6);
 
     // A narrowed column is built again at its width by the next update.
     f.List().setColumnWidth(7, 3);
     f.doc->UpdateAllViews();
-    QCOMPARE(f.List().columnWidth(7), 20 * w);
+    QCOMPARE(f.List().columnWidth(7), int(20 * f.List().ColumnCharWidth() + 0.5));
 }
 
 void TestReadingList::fitCellText_data()
