@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,9 +64,7 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(ProfileStore& profile, Prompter& 
     if (!prompter.AskYesNo(Text(TextId::Disclaimer), PromptIcon::Error, true))
         return nullptr;
     std::unique_ptr<CMainFrame> frame(new CMainFrame(profile, documents));
-    if (!frame->CreateBars())
-        return nullptr;
-    frame->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    frame->CreateBars();
     if (showSplash)
         frame->ShowSplash();
     return frame;
@@ -98,7 +98,8 @@ CMainFrame::~CMainFrame()
         frame->Detach();
 }
 
-bool CMainFrame::CreateBars()
+// Qt widgets cannot fail to be made, so neither can the bars.
+void CMainFrame::CreateBars()
 {
     m_toolBar = new QToolBar(Text(TextId::ToolbarTitle), this);
     m_toolBar->setObjectName(QStringLiteral("MainToolbar"));
@@ -132,7 +133,6 @@ bool CMainFrame::CreateBars()
     bar->addPermanentWidget(m_numIndicator);
     bar->addPermanentWidget(m_scrollIndicator);
     UpdateIndicators();
-    return m_toolBar && bar;
 }
 
 void CMainFrame::BuildMenus()

@@ -38,7 +38,7 @@ public:
     using FrameFactory = std::function<DocumentFrame*(Document&)>;
 
     // Asks the disclaimer (beep, error icon) and builds the window with its
-    // bars. Null when the answer was not Yes or a bar could not be made;
+    // bars, the toolbar docked at the top. Null when the answer was not Yes;
     // the program then ends.
     static std::unique_ptr<CMainFrame> Create(ProfileStore& profile, Prompter& prompter, DocumentManager& documents,
                                               bool showSplash);
@@ -93,7 +93,7 @@ private:
     };
 
     CMainFrame(ProfileStore& profile, DocumentManager& documents);
-    bool CreateBars();
+    void CreateBars();
     void BuildMenus();
     void BuildAccelerators();
     void ShowSplash();
