@@ -31,6 +31,8 @@ list(APPEND meter_widget_sources
   ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramDownload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramDownload.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetLinkOwner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WidgetLinkOwner.h
 )
