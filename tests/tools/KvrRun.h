@@ -1,0 +1,113 @@
+#pragma once
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "document/KvrDoc.h"
+#include "framework/DocumentFile.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
+#include "support/ScriptedPrompter.h"
+
+// What one run of the real kvr executable did.
+struct KvrResult {
+    bool finished = false;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A profile and a working folder of their own for runs of kvr, and the same
+// profile in this process, so that a test builds what the program's own
+// writers make of a document with the settings kvr sees.
+struct KvrBench {
+    QTemporaryDir dir;
+    QString configHome = dir.filePath("config");
+    QString workDir = dir.filePath("work");
+    std::unique_ptr<ProfileStore> store;
+    ScriptedPrompter prompter;
+    std::unique_ptr<SettingsCache> settings;
+
+    KvrBench()
+    {
+        QDir().mkpath(configHome + "/Kelvora");
+        QDir().mkpath(workDir);
+        store = std::make_unique<ProfileStore>(configHome + "/Kelvora/KVR.INI");
+        settings = std::make_unique<SettingsCache>(*store, prompter);
+    }
+
+    static QString Program() { return QStringLiteral(KVR_BINARY_DIR "/tools/kvr/kvr"); }
+
+    // Starts kvr in the working folder, on this bench's profile.
+    void Start(QProcess& process, const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", configHome);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workDir);
+        process.start(Program(), arguments);
+    }
+
+    static KvrResult Finish(QProcess& process)
+    {
+        KvrResult result;
+        result.finished = process.waitForFinished(60000);
+        result.exitStatus = process.exitStatus();
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    KvrResult Run(const QStringList& arguments) const
+    {
+        QProcess process;
+        Start(process, arguments);
+        return Finish(process);
+    }
+
+    // A document loaded here as the program loads it, with the profile's
+    // settings as they are now.
+    std::unique_ptr<CKvrDoc> Load(const QString& path)
+    {
+        settings->Load();
+        auto document = std::make_unique<CKvrDoc>(*settings, prompter);
+        if (!LoadDocumentFile(*document, path).Ok())
+            return nullptr;
+        return document;
+    }
+};
+
+// kelvora-metersim on a pseudo-terminal of its own.
+class MeterProcess
+{
+public:
+    ~MeterProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // The device path the meter serves, or an empty text when it did not start.
+    QString Start(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral(KVR_BINARY_DIR "/tools/metersim/kelvora-metersim"), arguments);
+        if (!m_process.waitForStarted(10000))
+            return QString();
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return QString();
+        }
+        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+};

@@ -1,0 +1,480 @@
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <numeric>
+
+#include "document/CommaDelimitedExport.h"
+#include "document/Statistics.h"
+#include "document/TextExport.h"
+#include "meter/DatalogExchange.h"
+#include "meter/DatalogResult.h"
+#include "meter/DocumentSink.h"
+#include "meter/ReplaySource.h"
+#include "settings/ProfileKeys.h"
+#include "tools/KvrRun.h"
+
+namespace {
+
+QString Fixture()
+{
+    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
+}
+
+QString DownloadDatalog()
+{
+    return QStringLiteral(KVR_TOOL_TEST_DIR "/data/download.datalog");
+}
+
+// The meter of the download runs: serial KV0000042, English, month first,
+// 12-hour clock, mg/dL, its clock at 15 March 2000 11:35.
+QStringList MeterArguments(const QStringList& more = {})
+{
+    return QStringList{"--datalog", DownloadDatalog(), "--serial", "KV0000042", "--clock", "2000-03-15 11:35:00",
+                       "--prompt-interval", "100"} +
+           more;
+}
+
+const QString DownloadTitle = QStringLiteral("(KV0000042)[03-15-2000][AM_11+35]");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QList<qint64>> ReadingsOf(const CKvrDoc& document)
+{
+    QList<QList<qint64>> readings;
+    for (ReadingIndex i = 0; i < document.GetReadingCount(); ++i)
+        readings.append({document.GetDayOfWeek(i), document.GetDate(i), document.GetTime(i), document.GetValue(i),
+                         document.GetEvent(i)});
+    return readings;
+}
+
+QList<QList<qint64>> ReadingsOf(const QJsonArray& array)
+{
+    QList<QList<qint64>> readings;
+    for (const QJsonValue& row : array) {
+        QList<qint64> reading;
+        for (const QJsonValue& field : row.toArray())
+            reading.append(field.toInteger());
+        readings.append(reading);
+    }
+    return readings;
+}
+
+QStringList KeysInOrder(const QByteArray& json)
+{
+    QStringList keys;
+    static const QRegularExpression key(QStringLiteral("^  \"(\\w+)\":"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : key.globalMatch(QString::fromUtf8(json)))
+        keys.append(m.captured(1));
+    return keys;
+}
+
+// Whether the process has put its own handler on SIGINT (SigCgt in
+// /proc/PID/status): from then on Ctrl+C is the link's Cancel.
+bool CatchesInterrupt(qint64 pid)
+{
+    const QByteArray status = ReadAll(QStringLiteral("/proc/%1/status").arg(pid));
+    static const QRegularExpression caught(QStringLiteral("^SigCgt:\\s*([0-9a-f]+)"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = caught.match(QString::fromLatin1(status));
+    return m.hasMatch() && (m.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGINT - 1))) != 0;
+}
+
+} // namespace
+
+// End-to-end runs of the kvr executable: the file commands against the
+// program's own writers, the download from the virtual meter on a
+// pseudo-terminal, its failures and cancellation, and the command line.
+class TestKvrTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileCommandsWriteWhatTheProgramWrites_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<int>("unitSetting");
+        QTest::addColumn<int>("clockSetting");
+
+        for (const auto& [name, command] : {std::pair{"stats", QStringList{"stats"}},
+                                            std::pair{"export-csv", QStringList{"export-csv"}},
+                                            std::pair{"export-csv oldest first", QStringList{"export-csv", "--oldest-first"}},
+                                            std::pair{"export-text", QStringList{"export-text"}}}) {
+            QTest::addRow("%s, document settings", name) << command << 0 << 0;
+            // The profile's display settings reach the tool: mmol/L, 24-hour clock.
+            QTest::addRow("%s, profile forces mmol/L and 24 h", name) << command << 2 << 2;
+        }
+    }
+
+    void fileCommandsWriteWhatTheProgramWrites()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(int, unitSetting);
+        QFETCH(int, clockSetting);
+        KvrBench bench;
+        QVERIFY(WriteSetting(*bench.store, ProfileKey::UnitSetting, unitSetting));
+        QVERIFY(WriteSetting(*bench.store, ProfileKey::ClockFormatSetting, clockSetting));
+        const std::unique_ptr<CKvrDoc> document = bench.Load(Fixture());
+        QVERIFY(document);
+
+        const StatisticsResult statistics = ComputeStatistics(*document, StatisticsMode::AllReadings).Result;
+        QByteArray expected;
+        if (command.first() == "stats") {
+            QString report;
+            for (int n = 0; n < StatisticsLineCount; ++n)
+                report += FormatStatisticsLine(*document, n, statistics) + '\n';
+            expected = report.toUtf8();
+        } else if (command.first() == "export-csv") {
+            expected = BuildCommaDelimitedExport(*document, command.contains("--oldest-first")
+                                                                ? CommaExportOrder::OldestFirst
+                                                                : CommaExportOrder::NewestFirst);
+        } else {
+            std::vector<ReadingIndex> rows(document->GetReadingCount());
+            std::iota(rows.begin(), rows.end(), ReadingIndex(0));
+            expected = BuildTextExport(*document, rows, statistics);
+        }
+
+        const KvrResult run = bench.Run(QStringList{command.first(), Fixture()} + command.mid(1));
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, expected);
+
+        if (command.first() == "stats")
+            return;
+        // The same bytes through -o, and nothing on standard output.
+        const QString out = bench.dir.filePath("export.txt");
+        const KvrResult toFile = bench.Run(QStringList{command.first(), Fixture(), "-o", out} + command.mid(1));
+        QCOMPARE(toFile.exitCode, 0);
+        QCOMPARE(toFile.out, QByteArray());
+        QCOMPARE(ReadAll(out), expected);
+    }
+
+    void exportToUnwritablePlaceFails()
+    {
+        KvrBench bench;
+        const QString out = bench.dir.filePath("no-such-folder/export.txt");
+        const KvrResult run = bench.Run({"export-text", Fixture(), "-o", out});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("Could not write/export to file."), run.err);
+        QVERIFY2(run.err.contains(out.toLocal8Bit()), run.err);
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void dumpShowsEveryFieldInOrder()
+    {
+        KvrBench bench;
+        // Texts that JSON must escape, and one beyond ASCII.
+        const std::unique_ptr<CKvrDoc> source = bench.Load(Fixture());
+        QVERIFY(source);
+        const QString comments = QStringLiteral("He said \"5.5\" \\ then\r\n\ttab \x01 end, caf\u00e9");
+        source->SetComments(comments);
+        const QString path = bench.dir.filePath("escapes.kvr");
+        QVERIFY(SaveDocumentFile(*source, path).Ok());
+        const std::unique_ptr<CKvrDoc> document = bench.Load(path);
+        QVERIFY(document);
+
+        const KvrResult run = bench.Run({"dump", path});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(KeysInOrder(run.out),
+                 QStringList({"DocFormatNumber", "DownloadType", "ReadingCount", "MeterDate", "MeterTime",
+                              "ComputerDate", "ComputerTime", "ExtendedEvents", "FirstName", "LastName", "Comments",
+                              "SerialNumber", "TargetMgdl", "TargetMmol", "MeterLanguage", "StorageUnit",
+                              "DateOrder", "ClockFormat", "DisplayUnit", "HighCount", "SuspectCount",
+                              "CheckStripCount", "ControlCount", "Readings"}));
+
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json["DocFormatNumber"].toInteger(), 30);
+        QCOMPARE(json["DownloadType"].toInteger(), document->GetDownloadType());
+        QCOMPARE(json["ReadingCount"].toInteger(), document->GetReadingCount());
+        QCOMPARE(json["MeterDate"].toInteger(), document->GetMeterDate());
+        QCOMPARE(json["MeterTime"].toInteger(), document->GetMeterTime());
+        QCOMPARE(json["ComputerDate"].toInteger(), document->GetComputerDate());
+        QCOMPARE(json["ComputerTime"].toInteger(), document->GetComputerTime());
+        QCOMPARE(json["ExtendedEvents"].toInteger(), document->GetExtendedEvents());
+        QCOMPARE(json["FirstName"].toString(), document->GetFirstName());
+        QCOMPARE(json["LastName"].toString(), document->GetLastName());
+        QCOMPARE(json["Comments"].toString(), comments);
+        QCOMPARE(json["SerialNumber"].toString(), document->GetSerialNumber());
+        QCOMPARE(json["TargetMgdl"].toArray(),
+                 QJsonArray({qint64(document->GetTargetMgdl().Low), qint64(document->GetTargetMgdl().High)}));
+        QCOMPARE(json["TargetMmol"].toArray(),
+                 QJsonArray({qint64(document->GetTargetMmol().Low), qint64(document->GetTargetMmol().High)}));
+        QCOMPARE(json["MeterLanguage"].toInteger(), document->GetMeterLanguage());
+        QCOMPARE(json["StorageUnit"].toInteger(), document->GetStorageUnit());
+        QCOMPARE(json["DateOrder"].toInteger(), document->GetDateOrder());
+        QCOMPARE(json["ClockFormat"].toInteger(), document->GetClockFormat());
+        QCOMPARE(json["DisplayUnit"].toInteger(), document->GetDisplayUnit());
+        QCOMPARE(json["HighCount"].toInteger(), document->GetHighCount());
+        QCOMPARE(json["SuspectCount"].toInteger(), document->GetSuspectCount());
+        QCOMPARE(json["CheckStripCount"].toInteger(), document->GetCheckStripCount());
+        QCOMPARE(json["ControlCount"].toInteger(), document->GetControlCount());
+        QCOMPARE(ReadingsOf(json["Readings"].toArray()), ReadingsOf(*document));
+    }
+
+    void unreadableFileIsAFileError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("message");
+
+        const QByteArray fixture = ReadAll(Fixture());
+        QByteArray otherFormat = fixture;
+        otherFormat[0] = 31;
+        QTest::newRow("missing") << "missing.kvr" << QByteArray() << QByteArray("Unable to open");
+        QTest::newRow("cut short") << "short.kvr" << fixture.left(40) << QByteArray("Unable to read");
+        QTest::newRow("another format number") << "other.kvr" << otherFormat << QByteArray("cannot read");
+    }
+
+    void unreadableFileIsAFileError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, message);
+        KvrBench bench;
+        const QString path = bench.dir.filePath(name);
+        if (!contents.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        for (const char* command : {"dump", "stats", "export-csv", "export-text"}) {
+            const KvrResult run = bench.Run({command, path});
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.out, QByteArray());
+            QVERIFY2(run.err.contains(message) && run.err.contains(path.toLocal8Bit()), run.err);
+        }
+    }
+
+    void downloadThenDump()
+    {
+        KvrBench bench;
+        QVERIFY(WriteSetting(*bench.store, ProfileKey::MgdlTargetLow, 90));
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments());
+        QVERIFY(device.startsWith("/dev/"));
+        const QString capture = bench.dir.filePath("download.cap");
+
+        const KvrResult run = bench.Run({"download", "--device", device, "--capture", capture});
+        QVERIFY2(run.exitCode == 0, run.err);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        const QString saved = QDir(bench.workDir).filePath(DownloadTitle + ".kvr");
+        QCOMPARE(QString::fromLocal8Bit(run.out), saved + '\n');
+
+        const KvrResult dump = bench.Run({"dump", saved});
+        QCOMPARE(dump.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
+        QCOMPARE(json["DownloadType"].toInteger(), 0);
+        QCOMPARE(json["SerialNumber"].toString(), "KV0000042");
+        QCOMPARE(json["MeterDate"].toInteger(), 20000315);
+        QCOMPARE(json["MeterTime"].toInteger(), 1135);
+        QCOMPARE(json["StorageUnit"].toInteger(), 1);
+        QCOMPARE(json["DateOrder"].toInteger(), 1);
+        QCOMPARE(json["ClockFormat"].toInteger(), 1);
+        QCOMPARE(json["HighCount"].toInteger(), 1);
+        QCOMPARE(json["SuspectCount"].toInteger(), 1);
+        QCOMPARE(json["CheckStripCount"].toInteger(), 1);
+        QCOMPARE(json["ControlCount"].toInteger(), 1);
+        // The profile's targets were copied in, and the meter's date logged.
+        QCOMPARE(json["TargetMgdl"].toArray(), QJsonArray({90, 120}));
+        QCOMPARE(ReadDownloadLog(ProfileStore(bench.store->FilePath()))[0], "20000315");
+        const QList<QList<qint64>> readings = ReadingsOf(json["Readings"].toArray());
+        QCOMPARE(readings, QList<QList<qint64>>({{3, 20000315, 1130, 85, 1},
+                                                 {3, 20000315, 800, 0, 2},
+                                                 {1, 20000313, 2210, 123, 9}}));
+
+        // The capture replays into the same readings.
+        const std::unique_ptr<CKvrDoc> replayed = std::make_unique<CKvrDoc>(*bench.settings, bench.prompter);
+        ReplaySource replay(ReadAll(capture));
+        DocumentSink sink(*replayed);
+        QCOMPARE(RunDatalogExchange(replay, sink), int(DatalogResult::Success));
+        QCOMPARE(ReadingsOf(*replayed), readings);
+        QCOMPARE(replayed->GetSerialNumber(), "KV0000042");
+    }
+
+    void downloadNeverReplacesAFileUnlessNamed()
+    {
+        KvrBench bench;
+        const QString taken = QDir(bench.workDir).filePath(DownloadTitle + ".kvr");
+        const QByteArray earlier = "an earlier download";
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments({"--keep-serving"}));
+        QVERIFY(device.startsWith("/dev/"));
+
+        const KvrResult refused = bench.Run({"download", "--device", device});
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY2(refused.err.contains("exists already"), refused.err);
+        QCOMPARE(ReadAll(taken), earlier);
+
+        const KvrResult named = bench.Run({"download", "--device", device, "-o", taken});
+        QVERIFY2(named.exitCode == 0, named.err);
+        QCOMPARE(QString::fromLocal8Bit(named.out), taken + '\n');
+        const std::unique_ptr<CKvrDoc> document = bench.Load(taken);
+        QVERIFY(document);
+        QCOMPARE(document->GetReadingCount(), 3u);
+    }
+
+    void failedDownloadExitsWithItsCode_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("no entries") << QStringList{"--fault", "count-zero"} << 60
+                                    << QStringList{"kvr: No usable readings in meter."};
+        QTest::newRow("no real readings") << QStringList{"--fault", "only-check-control"} << 90
+                                          << QStringList{"kvr: Meter does not contain any 'real' readings.",
+                                                         "kvr: No usable readings in meter."};
+        QTest::newRow("wrong marker") << QStringList{"--fault", "bad-marker=2"} << 80
+                                      << QStringList{"kvr: Line test failed."};
+        QTest::newRow("no unit") << QStringList{"--fault", "no-unit"} << 50
+                                 << QStringList{"kvr: Bad parsing of units."};
+        QTest::newRow("clock reply after two strays") << QStringList{"--fault", "stray-2"} << 20
+                                                      << QStringList{"kvr: Bad parse from initial link."};
+    }
+
+    void failedDownloadExitsWithItsCode()
+    {
+        QFETCH(QStringList, faults);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, messages);
+        KvrBench bench;
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments(faults));
+        QVERIFY(device.startsWith("/dev/"));
+
+        const KvrResult run = bench.Run({"download", "--device", device});
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(run.err).split('\n', Qt::SkipEmptyParts), messages);
+        QCOMPARE(QDir(bench.workDir).entryList(QDir::Files), QStringList());
+        QCOMPARE(ReadDownloadLog(ProfileStore(bench.store->FilePath()))[0], QString());
+    }
+
+    void portThatDoesNotOpen()
+    {
+        KvrBench bench;
+        const QString missing = bench.dir.filePath("no-such-device");
+        QVERIFY(bench.store->WriteText(ProfileKey::Ports, ProfileKey::PortDeviceKey(3), missing));
+
+        for (const QStringList& choice : {QStringList{"--device", missing}, QStringList{"--port", "3"}}) {
+            const KvrResult run = bench.Run(QStringList{"download"} + choice);
+            QCOMPARE(run.exitCode, 5);
+            const QString err = QString::fromLocal8Bit(run.err);
+            QVERIFY2(err.startsWith("kvr: warning: WARNING!  Unable to open the Com-Port."), run.err);
+            QVERIFY2(err.contains(missing), run.err);
+            QVERIFY2(err.endsWith("kvr: Failed to create dialog.\n"), run.err);
+        }
+    }
+
+    void interruptCancelsTheDownload()
+    {
+        KvrBench bench;
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments({"--fault", "silent"}));
+        QVERIFY(device.startsWith("/dev/"));
+        const QString capture = bench.dir.filePath("cancelled.cap");
+
+        QProcess process;
+        bench.Start(process, {"download", "--device", device, "--capture", capture});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return CatchesInterrupt(process.processId()); }, 10000));
+        ::kill(pid_t(process.processId()), SIGINT);
+
+        const KvrResult run = KvrBench::Finish(process);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.contains("cancelled"), run.err);
+        QCOMPARE(QDir(bench.workDir).entryList(QDir::Files), QStringList());
+        QVERIFY(QFile::exists(capture));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("hint");
+
+        QTest::newRow("nothing") << QStringList{} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("unknown command") << QStringList{"print", "a.kvr"} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("option before the command") << QStringList{"-o", "x", "dump"} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("no file") << QStringList{"stats"} << QByteArray("Try 'kvr stats --help'.");
+        QTest::newRow("two files") << QStringList{"dump", "a.kvr", "b.kvr"} << QByteArray("Try 'kvr dump --help'.");
+        QTest::newRow("option of another command") << QStringList{"export-text", "a.kvr", "--oldest-first"}
+                                                   << QByteArray("Try 'kvr export-text --help'.");
+        QTest::newRow("-o on dump") << QStringList{"dump", "a.kvr", "-o", "x"} << QByteArray("Try 'kvr dump --help'.");
+        QTest::newRow("-o without a value") << QStringList{"export-csv", "a.kvr", "-o"}
+                                            << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("port out of range") << QStringList{"download", "--port", "5"}
+                                           << QByteArray("Try 'kvr download --help'.");
+        QTest::newRow("port not a number") << QStringList{"download", "--port", "COM2"}
+                                           << QByteArray("Try 'kvr download --help'.");
+        QTest::newRow("port and device") << QStringList{"download", "--port", "1", "--device", "/dev/ttyS0"}
+                                         << QByteArray("Try 'kvr download --help'.");
+        QTest::newRow("download with a file") << QStringList{"download", "out.kvr"}
+                                              << QByteArray("Try 'kvr download --help'.");
+        QTest::newRow("option twice") << QStringList{"export-csv", "a.kvr", "-o", "x", "-o", "y"}
+                                      << QByteArray("Try 'kvr export-csv --help'.");
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, hint);
+        KvrBench bench;
+        const KvrResult run = bench.Run(arguments);
+        QCOMPARE(run.exitCode, 64);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("kvr: ") && run.err.endsWith(hint + '\n'), run.err);
+        QCOMPARE(QDir(bench.workDir).entryList(QDir::Files), QStringList());
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("start");
+
+        QTest::newRow("overview") << QStringList{"--help"} << QByteArray("Usage: kvr COMMAND");
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray("kvr (Kelvora) 4.6\n");
+        for (const char* command : {"download", "dump", "stats", "export-csv", "export-text"}) {
+            QTest::addRow("%s", command) << QStringList{command, "--help"}
+                                         << QByteArray("Usage: kvr ") + command;
+        }
+        // Help is given even when the rest of the line is not understood.
+        QTest::newRow("help beside a bad option") << QStringList{"download", "--port", "9", "-h"}
+                                                  << QByteArray("Usage: kvr download");
+    }
+
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, start);
+        KvrBench bench;
+        const KvrResult run = bench.Run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY2(run.out.startsWith(start), run.out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKvrTool)
+#include "test_kvr_tool.moc"
