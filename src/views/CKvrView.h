@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include <QPointer>
 #include <QTableView>
 
 #include "document/ReadingSelection.h"
@@ -60,5 +61,5 @@ private:
     CKvrDoc& m_document;
     Prompter& m_prompter;
     ReadingListModel* m_model;
-    CStatView* m_pane = nullptr;
+    QPointer<CStatView> m_pane; // a sibling in the splitter, which may go first
 };

@@ -54,6 +54,7 @@ private slots:
     void marks();
     void sort_data();
     void sort();
+    void equalKeysKeepTheirPreviousOrder();
     void headerClicksSortAscendingOnly();
     void sortCarriesTheSelection();
     void modelStaysConsistent();
@@ -317,6 +318,15 @@ void TestReadingList::sort()
     QCOMPARE(f.Cell(0, 0), QString::number(rows[0] + 1));
     f.List().SortByColumn(0);
     QCOMPARE(f.Rows(), Numbers({0, 1, 2, 3, 4, 5}));
+}
+
+void TestReadingList::equalKeysKeepTheirPreviousOrder()
+{
+    ListFixture f;
+    f.Open(SixReadings(f));
+    f.List().SortByColumn(7); // by event: 1, 4, 0, 3, 2, 5
+    f.List().SortByColumn(4); // by year: the three of 1999 stay in event order
+    QCOMPARE(f.Rows(), Numbers({3, 1, 0, 5, 2, 4}));
 }
 
 void TestReadingList::headerClicksSortAscendingOnly()
