@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <string>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -193,6 +194,22 @@ int main(int argc, char** argv)
         std::fclose(file);
     });
     Report("text export", textExport, "one fwrite of the same bytes", plainWrite);
+    // And against the plainest formatting of each line: one snprintf.
+    const double plainFormat = BestMs([] {}, [&] {
+        std::string text;
+        text.reserve(size_t(bytes.size()));
+        char line[128];
+        for (ReadingIndex r : list.RowOrder()) {
+            const int length = std::snprintf(line, sizeof line, "%3u      %d   %08d   %4d   %3u.0     %2u )  \r\n", r + 1,
+                                             int(doc.GetDayOfWeek(r)), int(doc.GetDate(r)), int(doc.GetTime(r)),
+                                             unsigned(doc.GetShownValue(r)), unsigned(doc.GetEvent(r)));
+            text.append(line, size_t(length));
+        }
+        std::FILE* file = std::fopen(plainPath.constData(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    });
+    Report("text export", textExport, "one snprintf a line and one fwrite", plainFormat);
     std::printf("  (%lld bytes)\n", static_cast<long long>(bytes.size()));
     splitter.reset();
     return 0;

@@ -65,6 +65,11 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     document.AddView(*this);
 }
 
+void CKvrView::SetStatisticsPane(CStatView* pane)
+{
+    m_pane = pane;
+}
+
 void CKvrView::OnInitialUpdate()
 {
     BuildColumns();

@@ -24,7 +24,7 @@ public:
 
     // Where the figures of the selection go; the pane stays empty until
     // the selection first changes.
-    void SetStatisticsPane(CStatView* pane) { m_pane = pane; }
+    void SetStatisticsPane(CStatView* pane);
 
     // Once, when the view is first shown: the columns and one row per reading.
     void OnInitialUpdate();
