@@ -6,6 +6,7 @@
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
 #include "framework/Text.h"
+#include "meter/ProgramDownload.h"
 #include "settings/ProfileStore.h"
 
 int main(int argc, char* argv[])
@@ -31,5 +32,8 @@ int main(int argc, char* argv[])
     prompter.SetParent(app.MainFrame());
     files.SetParent(app.MainFrame());
     saveQuestion.SetParent(app.MainFrame());
+    // The meter download behind "New", over the main window.
+    ProgramDownload download(app.MainFrame(), profile, prompter);
+    app.SetDownloadRunner(&download);
     return application.exec();
 }
