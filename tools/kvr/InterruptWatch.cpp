@@ -40,6 +40,13 @@ InterruptWatch::InterruptWatch(std::function<void()> interrupted) : m_interrupte
         ClosePipe();
         return;
     }
+    // Started with Ctrl+C ignored (a background job of a script, nohup):
+    // it stays ignored, as for any other program.
+    if (s_previous.sa_handler == SIG_IGN) {
+        sigaction(SIGINT, &s_previous, nullptr);
+        ClosePipe();
+        return;
+    }
     m_notifier = std::make_unique<QSocketNotifier>(s_pipe[0], QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
         char bytes[16];

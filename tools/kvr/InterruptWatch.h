@@ -8,7 +8,8 @@
 // for as long as the watch exists. The signal handler only writes a byte to
 // a pipe; the event loop sees the pipe become readable, so the call comes
 // at a safe point, during any wait of the meter link. The first Ctrl+C is
-// caught; a second one ends the process as usual. One watch at a time.
+// caught; a second one ends the process as usual. Where Ctrl+C was ignored
+// when the process started, it stays ignored. One watch at a time.
 class InterruptWatch
 {
 public:
@@ -17,10 +18,6 @@ public:
 
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
-
-    // False when the pipe or the handler could not be set up (Ctrl+C then
-    // simply ends the process).
-    bool IsWatching() const { return m_notifier != nullptr; }
 
 private:
     std::function<void()> m_interrupted;
