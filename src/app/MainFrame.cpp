@@ -192,9 +192,11 @@ void CMainFrame::ShowMenuBar(int resource)
 
 void CMainFrame::SubWindowActivated()
 {
-    // A dialog taking the focus deactivates the MDI area; the current
-    // window stays the one that commands go to.
+    // The focus leaving the MDI area (a dialog, the toolbar) deactivates
+    // its window; that window stays the one that commands go to.
     auto* frame = qobject_cast<DocumentFrame*>(m_mdi->currentSubWindow());
+    if (!frame)
+        frame = m_lastActive.data();
     if (frame && !frame->GetDocument())
         frame = nullptr;
     m_lastActive = frame;

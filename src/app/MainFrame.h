@@ -34,7 +34,8 @@ class CMainFrame : public QMainWindow, public CommandTarget, public DocumentWind
     Q_OBJECT
 
 public:
-    // Makes the frame of a document of one kind.
+    // Makes the frame of a document of one kind, without a parent: the MDI
+    // area takes it.
     using FrameFactory = std::function<DocumentFrame*(Document&)>;
 
     // Asks the disclaimer (beep, error icon) and builds the window with its

@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "app/ChildFrame.h"
 #include "app/GraphFrame.h"
+#include "app/HelpWindow.h"
 #include "framework/Archive.h"
 #include "framework/View.h"
 #include "framework/DocumentManager.h"
@@ -48,9 +49,9 @@ struct WindowsFixture : AppFixture {
         CloseSplash();
         graphTemplate = &app->Documents().AddTemplate(std::make_unique<DocumentTemplate>(
             Text(TextId::GraphDocTemplate), [] { return std::make_unique<FakeGraphDoc>(); }));
-        Frame().AddDocumentKind(*graphTemplate, MenuResource::Graph, [this](Document& document) {
+        Frame().AddDocumentKind(*graphTemplate, MenuResource::Graph, [](Document& document) {
             auto* view = new CountingView;
-            return new CGraphFrame(document, {view, view}, MenuResource::Graph, &Frame());
+            return new CGraphFrame(document, {view, view}, MenuResource::Graph);
         });
         return true;
     }
@@ -87,6 +88,8 @@ private slots:
     void greyedCommands();
     void menuItemsShowTheirState();
     void toolbarInItsOrder();
+    void keysSendTheirCommands();
+    void nextPaneMovesTheFocus();
     void placementWrittenOnCloseFromMaximised();
     void exitAsksToSaveEveryModifiedDocument();
     void recentFilesInTheFileMenu();
@@ -227,6 +230,51 @@ void TestMainFrame::toolbarInItsOrder()
     for (QAction* action : f.Frame().ToolBar()->actions())
         if (!action->isSeparator())
             QCOMPARE(action->isEnabled(), f.Frame().IsCommandEnabled(action->data().toInt()));
+}
+
+void TestMainFrame::keysSendTheirCommands()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    QApplication::setActiveWindow(&f.Frame());
+    QVERIFY(QTest::qWaitForWindowActive(&f.Frame()));
+
+    QTest::keyClick(&f.Frame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(f.download.runs, 1);
+    QVERIFY(f.Frame().ActiveDocument());
+
+    // Greyed: nothing happens, nothing is asked.
+    QTest::keyClick(&f.Frame(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&f.Frame(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.prompter.messages.size(), 1);
+
+    QTest::keyClick(&f.Frame(), Qt::Key_F1);
+    QVERIFY(f.Frame().Help()->isVisible());
+    QCOMPARE(f.Frame().Help()->CurrentSource(), QStringLiteral("qrc:/help/guide.html"));
+    QTest::keyClick(&f.Frame(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(f.Frame().Help()->CurrentSource(), QStringLiteral("qrc:/help/guide.html#readings"));
+}
+
+void TestMainFrame::nextPaneMovesTheFocus()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    QApplication::setActiveWindow(&f.Frame());
+    QVERIFY(QTest::qWaitForWindowActive(&f.Frame()));
+    QVERIFY(f.NewReadings());
+    auto* frame = dynamic_cast<CChildFrame*>(f.Frame().ActiveFrame());
+    QVERIFY(frame);
+    View* list = frame->GetActiveView();
+    QVERIFY(list);
+
+    QVERIFY(f.Frame().RunCommand(CommandId::NextPane));
+    QTRY_VERIFY(frame->StatisticsPane()->isAncestorOf(QApplication::focusWidget())
+                || frame->StatisticsPane() == QApplication::focusWidget());
+    QVERIFY(!frame->GetActiveView()); // the statistics pane is no view: commands go to the document
+    QVERIFY(f.Frame().IsCommandEnabled(CommandId::EditSelectAll));
+
+    QVERIFY(f.Frame().RunCommand(CommandId::PreviousPane));
+    QCOMPARE(frame->GetActiveView(), list);
 }
 
 void TestMainFrame::placementWrittenOnCloseFromMaximised()
