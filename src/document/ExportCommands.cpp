@@ -1,6 +1,6 @@
 #include "document/ExportCommands.h"
 
-#include "document/ExportFile.h"
+#include "framework/WholeFile.h"
 #include "document/KvrDoc.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
@@ -12,7 +12,7 @@ namespace {
 void WriteAndReport(const QString& path, const QByteArray& bytes, Prompter& prompter)
 {
     QString reason;
-    if (WriteExportFile(path, bytes, reason))
+    if (WriteWholeFile(path, bytes, reason))
         prompter.Information(Text(TextId::ExportSucceeded));
     else
         prompter.Warning(Text(TextId::ExportWriteFailed), reason);

@@ -2,7 +2,6 @@
 list(APPEND document_sources
   ${CMAKE_CURRENT_LIST_DIR}/CommaDelimitedExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportCommands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ExportFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintfText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadingLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Statistics.cpp

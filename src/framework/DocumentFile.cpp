@@ -2,10 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include "framework/Archive.h"
 #include "framework/Document.h"
+#include "framework/WholeFile.h"
 
 FileOutcome LoadDocumentFile(Document& document, const QString& path)
 {
@@ -26,9 +26,8 @@ FileOutcome LoadDocumentFile(Document& document, const QString& path)
 
 FileOutcome SaveDocumentFile(Document& document, const QString& path)
 {
-    // The document is stored in memory first and then written unbuffered:
-    // QSaveFile commits even when flushing its own buffer hit a full disk,
-    // which would replace the old file by a cut one.
+    // Stored in memory first, so that nothing reaches the disk unless the
+    // whole document could be stored.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -37,23 +36,8 @@ FileOutcome SaveDocumentFile(Document& document, const QString& path)
     if (!ar.Ok())
         return {FileOutcome::Kind::WriteFailed, ar.DeviceErrorString()};
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {FileOutcome::Kind::WriteFailed, file.errorString()};
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        // A short write is not yet a failure; writing the rest tells.
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return {FileOutcome::Kind::WriteFailed, reason};
-        }
-        data += written;
-        left -= written;
-    }
-    if (!file.commit())
-        return {FileOutcome::Kind::WriteFailed, file.errorString()};
+    QString reason;
+    if (!WriteWholeFile(path, bytes, reason))
+        return {FileOutcome::Kind::WriteFailed, reason};
     return {};
 }

@@ -10,12 +10,12 @@
 #include "ToolArguments.h"
 #include "ToolDocuments.h"
 #include "document/CommaDelimitedExport.h"
-#include "document/ExportFile.h"
 #include "document/KvrDoc.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "framework/WholeFile.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ bool WriteStandardOutput(const QByteArray& bytes, Prompter& prompter)
     return written;
 }
 
-// An export's bytes to standard output, or to the file -o names through the
-// program's own export writer.
+// An export's bytes to standard output, or to the file -o names, written
+// whole as the program writes its exports.
 int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter)
 {
     if (output.isEmpty())
         return WriteStandardOutput(bytes, prompter) ? ToolExit::Done : ToolExit::FileFailed;
     QString reason;
-    if (!WriteExportFile(output, bytes, reason)) {
+    if (!WriteWholeFile(output, bytes, reason)) {
         prompter.Warning(Text(TextId::ExportWriteFailed), output + QStringLiteral(": ") + reason);
         return ToolExit::FileFailed;
     }
