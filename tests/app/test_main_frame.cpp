@@ -94,6 +94,7 @@ private slots:
     void exitAsksToSaveEveryModifiedDocument();
     void recentFilesInTheFileMenu();
     void secondWindowOfADocument();
+    void windowMenuListsTheWindows();
     void closingTheLastWindowAsksToSave();
     void refreshRedrawsReadingViewsOnly();
     void noChartsWithoutGraphDocuments();
@@ -371,6 +372,29 @@ void TestMainFrame::secondWindowOfADocument()
     QCOMPARE(int(f.Frame().FramesOf(*document).size()), 1);
     QCOMPARE(f.Frame().FramesOf(*document).front()->windowTitle(), title);
     QCOMPARE(int(document->GetViews().size()), viewsOfOneWindow);
+}
+
+void TestMainFrame::windowMenuListsTheWindows()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    Document* readings = f.NewReadings();
+    Document* graph = f.NewGraph();
+    QVERIFY(readings && graph);
+    QCOMPARE(f.Frame().ActiveDocument(), graph);
+
+    QMenu* window = TopLevelMenu(f.Frame(), TextId::MenuWindow);
+    const QStringList items = VisibleItems(window);
+    const QStringList expected{"&New Window", "&Cascade", "&Tile", "&Arrange Icons",
+                               "&1 " + readings->GetTitle(), "&2 " + graph->GetTitle()};
+    QCOMPARE(items, expected);
+    QVERIFY(MenuItem(window, expected[5])->isChecked());
+    // Shown twice: still one entry per window.
+    QCOMPARE(VisibleItems(window), expected);
+
+    MenuItem(window, expected[4])->trigger();
+    QCOMPARE(f.Frame().ActiveDocument(), readings);
+    QCOMPARE(f.Frame().CurrentMenuResource(), int(MenuResource::Readings));
 }
 
 void TestMainFrame::closingTheLastWindowAsksToSave()
