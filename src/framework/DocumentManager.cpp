@@ -13,20 +13,9 @@
 #include "framework/Prompter.h"
 #include "framework/RecentFileList.h"
 #include "framework/SaveQuestion.h"
+#include "framework/Text.h"
 
 namespace {
-// The framework's own texts.
-const char* const kUntitled = "Untitled";
-const char* const kOpenCaption = "Open";
-const char* const kSaveAsCaption = "Save As";
-const char* const kAllFilesFilter = "All Files (*.*)";
-const char* const kSaveChangesQuestion = "Save changes to %1?";
-const char* const kOpenFailed = "Unable to open %1.";
-const char* const kReadFailed = "Unable to read %1.  The file is damaged or is not a document of this program.";
-const char* const kUnsupportedFormat = "%1 was written in a format that this version of Kelvora cannot read.";
-const char* const kOutOfMemory = "There is not enough memory to open %1.";
-const char* const kSaveFailed = "Unable to save %1.  The previous file, if any, is unchanged.";
-
 QString SamePath(const QString& path)
 {
     const QFileInfo info(path);
@@ -93,7 +82,7 @@ Document* DocumentManager::NewDocument(const DocumentTemplate& documentTemplate)
     if (!document->OnNewDocument())
         return nullptr;
     if (document->GetTitle().isEmpty())
-        document->SetTitle(kUntitled);
+        document->SetTitle(Text(TextId::DocumentUntitled));
     return Adopt(std::move(document));
 }
 
@@ -149,8 +138,8 @@ Document* DocumentManager::OpenWithDialog()
     QList<FileFilter> filters;
     for (const auto& documentTemplate : m_templates)
         filters.append(documentTemplate->Filter());
-    filters.append(FileFilter{kAllFilesFilter, {"*.*"}});
-    const QString path = m_chooser.ChooseFileToOpen(kOpenCaption, filters);
+    filters.append(FileFilter{Text(TextId::AllFilesFilter), {"*.*"}});
+    const QString path = m_chooser.ChooseFileToOpen(Text(TextId::OpenDialogCaption), filters);
     return path.isEmpty() ? nullptr : OpenDocumentFile(path);
 }
 
@@ -176,11 +165,11 @@ bool DocumentManager::SaveAs(Document& document)
     QList<FileFilter> filters;
     if (documentTemplate)
         filters.append(documentTemplate->Filter());
-    filters.append(FileFilter{kAllFilesFilter, {"*.*"}});
+    filters.append(FileFilter{Text(TextId::AllFilesFilter), {"*.*"}});
 
     const QString suggested = document.GetPathName().isEmpty() ? FileNameFromTitle(document.GetTitle(), extension)
                                                                : document.GetPathName();
-    QString path = m_chooser.ChooseFileToSave(kSaveAsCaption, suggested, filters);
+    QString path = m_chooser.ChooseFileToSave(Text(TextId::SaveAsDialogCaption), suggested, filters);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -206,23 +195,23 @@ bool DocumentManager::DoSave(Document& document, const QString& path)
 void DocumentManager::ShowFileError(const FileOutcome& outcome, const QString& path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    const char* text = kReadFailed;
+    int text = TextId::DocumentReadFailed;
     switch (outcome.kind) {
     case FileOutcome::Kind::Ok: return;
-    case FileOutcome::Kind::OpenFailed: text = kOpenFailed; break;
-    case FileOutcome::Kind::ReadFailed: text = kReadFailed; break;
-    case FileOutcome::Kind::UnsupportedFormat: text = kUnsupportedFormat; break;
-    case FileOutcome::Kind::OutOfMemory: text = kOutOfMemory; break;
-    case FileOutcome::Kind::WriteFailed: text = kSaveFailed; break;
+    case FileOutcome::Kind::OpenFailed: text = TextId::DocumentOpenFailed; break;
+    case FileOutcome::Kind::ReadFailed: text = TextId::DocumentReadFailed; break;
+    case FileOutcome::Kind::UnsupportedFormat: text = TextId::DocumentFormatUnsupported; break;
+    case FileOutcome::Kind::OutOfMemory: text = TextId::DocumentTooLarge; break;
+    case FileOutcome::Kind::WriteFailed: text = TextId::DocumentSaveFailed; break;
     }
-    m_prompter.Warning(QString(text).arg(shownPath), outcome.reason);
+    m_prompter.Warning(Text(text).arg(shownPath), outcome.reason);
 }
 
 bool DocumentManager::SaveModified(Document& document)
 {
     if (!document.IsModified())
         return true;
-    switch (m_saveQuestion.AskToSave(QString(kSaveChangesQuestion).arg(document.GetTitle()))) {
+    switch (m_saveQuestion.AskToSave(Text(TextId::SaveChangesQuestion).arg(document.GetTitle()))) {
     case SaveChoice::Save: return Save(document);
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: return false;

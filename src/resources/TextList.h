@@ -365,6 +365,20 @@ KVR_TEXT(WebPageFailed, 101709, "The web page could not be opened.  Is a web bro
 KVR_TEXT(SendMailFailed, 101710, "The e-mail program could not be started.")
 KVR_TEXT(ToolbarTitle, 101711, "Toolbar")
 
+// Document files: the framework's own names, questions and file errors
+KVR_TEXT(DocumentUntitled, 101750, "Untitled")
+KVR_TEXT(OpenDialogCaption, 101751, "Open")
+KVR_TEXT(SaveAsDialogCaption, 101752, "Save As")
+KVR_TEXT(AllFilesFilter, 101753, "All Files (*.*)")
+KVR_TEXT(SaveChangesQuestion, 101754, "Save changes to %1?")
+KVR_TEXT(DocumentOpenFailed, 101755, "Unable to open %1.")
+KVR_TEXT(DocumentReadFailed, 101756,
+         "Unable to read %1.  The file is damaged or is not a document of this program.")
+KVR_TEXT(DocumentFormatUnsupported, 101757,
+         "%1 was written in a format that this version of Kelvora cannot read.")
+KVR_TEXT(DocumentTooLarge, 101758, "There is not enough memory to open %1.")
+KVR_TEXT(DocumentSaveFailed, 101759, "Unable to save %1.  The previous file, if any, is unchanged.")
+
 // Status-bar prompts of the standard commands; after a line break, the tooltip
 KVR_TEXT(PromptOpen, 101800, "Open an existing document\nOpen")
 KVR_TEXT(PromptClose, 101801, "Close the active document\nClose")
