@@ -37,6 +37,3 @@ list(APPEND meter_widget_sources
   ${CMAKE_CURRENT_LIST_DIR}/WidgetLinkOwner.h
 )
 
-# The port number and its device come from the profile. The library is made
-# after this file is read, so the link is added once the folder is done.
-cmake_language(DEFER CALL target_link_libraries kvr_meter PUBLIC kvr_settings)
