@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "framework/Text.h"
-#include "meter/DialogUnits.h"
+#include "framework/DialogUnits.h"
 
 DownloadTypeDialog::DownloadTypeDialog(QWidget* parent)
     : QDialog(parent),
@@ -14,15 +14,16 @@ DownloadTypeDialog::DownloadTypeDialog(QWidget* parent)
       m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
 {
     setWindowTitle(Text(TextId::DownloadTypeCaption));
-    setFixedSize(DialogUnitsRect(*this, 0, 0, 224, 66).size());
-    m_reminder->setGeometry(DialogUnitsRect(*this, 7, 7, 134, 46));
+    const DialogUnits units(font());
+    setFixedSize(units.Size(224, 66));
+    m_reminder->setGeometry(units.Rect(7, 7, 134, 46));
     m_reminder->setTextFormat(Qt::PlainText);
     m_reminder->setWordWrap(true);
     m_reminder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reminder->setText(Text(TextId::CableQuestionDownloadType));
-    m_datalog->setGeometry(DialogUnitsRect(*this, 159, 7, 58, 14));
-    m_insulin->setGeometry(DialogUnitsRect(*this, 159, 22, 58, 14));
-    m_cancel->setGeometry(DialogUnitsRect(*this, 159, 45, 58, 14));
+    m_datalog->setGeometry(units.Rect(159, 7, 58, 14));
+    m_insulin->setGeometry(units.Rect(159, 22, 58, 14));
+    m_cancel->setGeometry(units.Rect(159, 45, 58, 14));
     m_insulin->setEnabled(false);
     m_datalog->setDefault(true);
     connect(m_datalog, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,8 +23,6 @@ list(APPEND meter_core_sources
   ${CMAKE_CURRENT_LIST_DIR}/SerialPortOpener.h
 )
 list(APPEND meter_widget_sources
-  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.h
   ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkAnimationWidget.cpp

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "framework/Text.h"
-#include "meter/DialogUnits.h"
+#include "framework/DialogUnits.h"
 #include "meter/LinkAnimationWidget.h"
 
 LinkWindow::LinkWindow(QWidget* owner)
@@ -18,14 +18,15 @@ LinkWindow::LinkWindow(QWidget* owner)
 {
     setWindowTitle(Text(TextId::AppTitle));
     setModal(false);
-    setFixedSize(DialogUnitsRect(*this, 0, 0, 284, 66).size());
-    m_animation->setGeometry(DialogUnitsRect(*this, 7, 7, 205, 33));
-    m_status->setGeometry(DialogUnitsRect(*this, 7, 39, 154, 8));
+    const DialogUnits units(font());
+    setFixedSize(units.Size(284, 66));
+    m_animation->setGeometry(units.Rect(7, 7, 205, 33));
+    m_status->setGeometry(units.Rect(7, 39, 154, 8));
     m_status->setTextFormat(Qt::PlainText);
     m_status->setText(Text(TextId::LinkingWithMeter));
-    m_progress->setGeometry(DialogUnitsRect(*this, 7, 47, 205, 12));
+    m_progress->setGeometry(units.Rect(7, 47, 205, 12));
     m_progress->setTextVisible(false);
-    m_cancel->setGeometry(DialogUnitsRect(*this, 227, 45, 50, 14));
+    m_cancel->setGeometry(units.Rect(227, 45, 50, 14));
     m_cancel->setDefault(true);
     m_cancel->setFocus();
     connect(m_cancel, &QPushButton::clicked, this, &LinkWindow::reject);

@@ -17,7 +17,7 @@
 #include "document/Statistics.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
-#include "views/AverageCharWidth.h"
+#include "framework/DialogUnits.h"
 #include "views/CStatView.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"

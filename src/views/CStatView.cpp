@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "framework/Text.h"
-#include "views/AverageCharWidth.h"
+#include "framework/DialogUnits.h"
 
 namespace {
 struct FieldPlace {
@@ -30,17 +30,6 @@ constexpr int FieldX = 7;
 constexpr int FieldWidth = 61;
 constexpr int LabelHeight = 8;
 constexpr int ValueHeight = 10;
-
-// Dialog units: a quarter of the average letter width across, an eighth
-// of the line height down.
-struct DialogUnits {
-    explicit DialogUnits(const QFont& font) : baseX(AverageCharWidth(font)), baseY(QFontMetrics(font).height()) {}
-    int X(int units) const { return int(units * baseX / 4 + 0.5); }
-    int Y(int units) const { return int(units * baseY / 8 + 0.5); }
-    QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
-    double baseX;
-    double baseY;
-};
 
 QLabel* CentredLabel(QWidget* parent, const QRect& place, const QString& text)
 {
