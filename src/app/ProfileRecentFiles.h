@@ -3,8 +3,8 @@
 
 class ProfileStore;
 
-// The recent-file list in the profile: section "Recent File List", keys
-// "File1" (newest) to "File5"; an empty text is no entry.
+// The recent-file list kept in the profile, under the keys of
+// settings/ProfileKeys.h.
 class ProfileRecentFiles : public RecentFileStore
 {
 public:

@@ -31,6 +31,11 @@ QString ProfileKey::DownloadLogKey(int index)
     return QString::asprintf("L%d", index);
 }
 
+QString ProfileKey::RecentFileKey(int index)
+{
+    return QString::asprintf("File%d", index + 1);
+}
+
 QString ProfileKey::PortDeviceKey(int port)
 {
     return QString::asprintf("COM%d", port);

@@ -75,6 +75,11 @@ inline constexpr char Log[] = "Log";
 inline constexpr int DownloadLogSize = 10;
 QString DownloadLogKey(int index);
 
+// The recent-file list: "File1" (the newest) to "File5", for index 0 to 4;
+// an empty text is no entry.
+inline constexpr char RecentFiles[] = "Recent File List";
+QString RecentFileKey(int index);
+
 // The device behind each serial port number: keys "COM1" to "COM4".
 inline constexpr char Ports[] = "Ports";
 QString PortDeviceKey(int port);
