@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/ProfileRecentFiles.h"
 #include "document/KvrDoc.h"
+#include "document/ReadingsTemplate.h"
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/FileCommands.h"
@@ -69,8 +70,9 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
                                                     *m_recentFiles);
 
     // 4. The readings template, then the graph template.
-    m_readingsTemplate = &m_documents->AddTemplate(std::make_unique<DocumentTemplate>(
-        Text(TextId::ReadingsDocTemplate), [this] { return CreateReadingsDocument(); }));
+    m_readingsTemplate = &m_documents->AddTemplate(
+        MakeReadingsTemplate(m_settings, m_services.Messages, &m_download,
+                             [this](CKvrDoc& document) { InstallReadingsCommands(document); }));
     const std::optional<GraphDocumentKind> graphKind = GraphDocumentKindFor(*this);
     if (graphKind) {
         auto makeGraph = [this, make = graphKind->MakeDocument] {
@@ -111,25 +113,20 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
-std::unique_ptr<Document> CKvrApp::CreateReadingsDocument()
-{
-    auto document = std::make_unique<CKvrDoc>(m_settings, m_services.Messages, m_download);
-    InstallDocumentCommands(*document);
-    return document;
-}
-
 void CKvrApp::InstallDocumentCommands(Document& document)
 {
     if (m_mail->IsAvailable())
         document.SetCommandAction(CommandId::FileSendMail, [this, &document] { SendByMail(document); });
-    auto* readings = dynamic_cast<CKvrDoc*>(&document);
-    if (!readings)
-        return;
-    InstallReadingExportCommands(*readings, m_services.Files, m_services.Messages);
+}
+
+void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
+{
+    InstallDocumentCommands(document);
+    InstallReadingExportCommands(document, m_services.Files, m_services.Messages);
     if (m_graphTemplate) {
         for (const ChartCommand& chart : kChartCommands)
-            readings->SetCommandAction(chart.Command,
-                                       [this, readings, kind = chart.Kind] { OpenGraphDocument(kind, *readings); });
+            document.SetCommandAction(chart.Command,
+                                      [this, &document, kind = chart.Kind] { OpenGraphDocument(kind, document); });
     }
 }
 
@@ -176,7 +173,7 @@ CommandState CKvrApp::QueryCommand(int id) const
 {
     switch (id) {
     case CommandId::FileNew:
-        return (m_download && m_readingsTemplate) ? CommandState::Enabled : CommandState::Disabled;
+        return (m_download.Installed && m_readingsTemplate) ? CommandState::Enabled : CommandState::Disabled;
     case CommandId::HelpAbout:
     case CommandId::WebPage:
     case CommandId::AppExit:

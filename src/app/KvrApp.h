@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "document/DownloadRunner.h"
 #include "framework/CommandTarget.h"
 #include "settings/SettingsCache.h"
 
@@ -11,7 +12,6 @@ class CMainFrame;
 class Document;
 class DocumentManager;
 class DocumentTemplate;
-class DownloadRunner;
 class FileChooser;
 class FileCommands;
 class MailTool;
@@ -49,7 +49,7 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     // The meter download behind "New"; without one, "New" is greyed.
-    void SetDownloadRunner(DownloadRunner* download) { m_download = download; }
+    void SetDownloadRunner(DownloadRunner* download) { m_download.Installed = download; }
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     DocumentManager& Documents() const { return *m_documents; }
@@ -93,8 +93,8 @@ public:
     void OnCommand(int id) override;
 
 private:
-    std::unique_ptr<Document> CreateReadingsDocument();
     void InstallDocumentCommands(Document& document);
+    void InstallReadingsCommands(CKvrDoc& document);
     void SendByMail(Document& document);
     void OpenWebPage();
     void ShowAbout();
@@ -110,7 +110,13 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     const DocumentTemplate* m_readingsTemplate = nullptr;
     const DocumentTemplate* m_graphTemplate = nullptr;
-    DownloadRunner* m_download = nullptr;
+    // The download is installed after start-up (it needs the main window),
+    // so documents are given this, which runs the one installed at the time.
+    struct InstalledDownload : DownloadRunner {
+        int RunDownload(CKvrDoc& document) override { return Installed ? Installed->RunDownload(document) : 0; }
+        DownloadRunner* Installed = nullptr;
+    };
+    InstalledDownload m_download;
     CKvrDoc* m_documentForNextGraph = nullptr;
     int m_chartKindForNextGraph = 0;
 };

@@ -35,7 +35,8 @@ public:
     int updates = 0;
 };
 
-enum class Window { None, Readings, Graph };
+// A readings window comes from a download (New) or from a .kvr file.
+enum class Window { None, Readings, ReadingsFile, Graph };
 
 // The program with a graph kind of its own, so that every kind of window
 // can be opened.
@@ -63,6 +64,8 @@ struct WindowsFixture : AppFixture {
     {
         if (window == Window::Readings)
             QVERIFY(NewReadings());
+        else if (window == Window::ReadingsFile)
+            QVERIFY(app->Documents().OpenDocumentFile(TestFile("two-readings.kvr")));
         else if (window == Window::Graph)
             QVERIFY(NewGraph());
     }
@@ -154,7 +157,13 @@ void TestMainFrame::greyedCommands_data()
     QTest::newRow("New Window, graph") << Window::Graph << int(WindowNew) << true;
     QTest::newRow("Tile, readings") << Window::Readings << int(WindowTile) << true;
     QTest::newRow("next pane, readings") << Window::Readings << int(NextPane) << true;
-    // A graph window has no exports.
+    // Every readings document has the exports, however it came; a graph window has none.
+    for (Window readings : {Window::Readings, Window::ReadingsFile}) {
+        const char* from = readings == Window::Readings ? "new" : "file";
+        QTest::addRow("export newest first, %s readings", from) << readings << int(ExportNewestFirst) << true;
+        QTest::addRow("export oldest first, %s readings", from) << readings << int(ExportOldestFirst) << true;
+        QTest::addRow("text export, %s readings", from) << readings << int(ExportText) << true;
+    }
     QTest::newRow("export, graph") << Window::Graph << int(ExportNewestFirst) << false;
     QTest::newRow("text export, graph") << Window::Graph << int(ExportText) << false;
     QTest::newRow("logbook, graph") << Window::Graph << int(LogbookExport) << false;

@@ -63,6 +63,7 @@ private slots:
     void downloadedDocumentIsSavedUnderItsTitle();
     void failedDownloadLeavesNoDocument();
     void failedSaveKeepsTheOldFile();
+    void setUpRunsOnEveryDocumentBeforeItIsFilled();
 
 private:
     QString Copy(const QString& name, const QByteArray& bytes);
@@ -197,6 +198,26 @@ void TestKvrFiles::failedSaveKeepsTheOldFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
+}
+
+void TestKvrFiles::setUpRunsOnEveryDocumentBeforeItIsFilled()
+{
+    // The set-up sees each document once, still empty, so what it installs
+    // is there before the download or the file fills it.
+    QList<CKvrDoc*> setUp;
+    QList<uint32_t> readingsAtSetUp;
+    DocumentManager withSetUp(fx->prompter, chooser, question, *recent);
+    const DocumentTemplate& kind = withSetUp.AddTemplate(
+        MakeReadingsTemplate(fx->settings, fx->prompter, &download, [&](CKvrDoc& document) {
+            setUp.append(&document);
+            readingsAtSetUp.append(document.GetReadingCount());
+        }));
+
+    Document* downloaded = withSetUp.NewDocument(kind);
+    Document* opened = withSetUp.OpenDocumentFile(Copy("Ann.kvr", KvrDocFixture::DataFile("two-readings.kvr")));
+    QVERIFY(downloaded && opened);
+    QCOMPARE(setUp, (QList<CKvrDoc*>{dynamic_cast<CKvrDoc*>(downloaded), dynamic_cast<CKvrDoc*>(opened)}));
+    QCOMPARE(readingsAtSetUp, (QList<uint32_t>{0, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestKvrFiles)
