@@ -112,15 +112,18 @@ Document* DocumentManager::OpenDocumentFile(const QString& path)
             m_windows->ActivateWindow(*open);
         return open;
     }
+    // Every way this can fail is shown once: on the command line a silent
+    // failure would end the program without a word.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const FileOutcome notOpened{FileOutcome::Kind::OpenFailed, {}};
     const DocumentTemplate* documentTemplate = TemplateForFile(path);
-    if (!documentTemplate)
+    std::unique_ptr<Document> document = documentTemplate ? documentTemplate->CreateDocument() : nullptr;
+    if (!document) {
+        ShowFileError(notOpened, absolute);
         return nullptr;
-    std::unique_ptr<Document> document = documentTemplate->CreateDocument();
-    if (!document)
-        return nullptr;
+    }
     document->m_template = documentTemplate;
 
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     const FileOutcome outcome = LoadDocumentFile(*document, absolute);
     if (!outcome.Ok()) {
         ShowFileError(outcome, absolute);
@@ -129,8 +132,13 @@ Document* DocumentManager::OpenDocumentFile(const QString& path)
     }
     document->SetPathName(absolute);
     document->SetModifiedFlag(false);
+    Document* opened = Adopt(std::move(document));
+    if (!opened) {
+        ShowFileError(notOpened, absolute);
+        return nullptr;
+    }
     m_recentFiles.Add(absolute);
-    return Adopt(std::move(document));
+    return opened;
 }
 
 Document* DocumentManager::OpenWithDialog()

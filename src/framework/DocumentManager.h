@@ -34,7 +34,8 @@ public:
     // window failed (whatever went wrong has been shown).
     Document* NewDocument(const DocumentTemplate& documentTemplate);
     // Opens a file by its extension; a file that is open already is brought
-    // to the front. Null when it could not be opened (the reason shown).
+    // to the front. Null when it could not be opened: no kind, no document
+    // from the factory, a failed load or no window; each shown once.
     Document* OpenDocumentFile(const QString& path);
     // The Open dialog, offering every kind of document; null when cancelled.
     Document* OpenWithDialog();

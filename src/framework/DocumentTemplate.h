@@ -31,6 +31,8 @@ public:
     // Whether the file name ends in this kind's extension (any case).
     bool MatchesFile(const QString& path) const;
 
+    // Null when none could be made. Factories show no message of their own:
+    // opening a file then shows its one message.
     std::unique_ptr<Document> CreateDocument() const;
 
 private:

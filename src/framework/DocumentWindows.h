@@ -10,7 +10,8 @@ class DocumentWindows
 public:
     virtual ~DocumentWindows() = default;
     // Makes the frame and views of a new or loaded document and shows them;
-    // false when that failed (the document is then dropped).
+    // false when that failed (the document is then dropped). Shows no
+    // message of its own: opening a file then shows its one message.
     virtual bool OpenWindow(Document& document) = 0;
     virtual void ActivateWindow(Document& document) = 0;
     virtual void TitleChanged(Document& document) = 0;

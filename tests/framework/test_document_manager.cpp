@@ -81,6 +81,8 @@ private slots:
     void openingAnOpenFileActivatesIt();
     void failedOpenShowsOneMessage_data();
     void failedOpenShowsOneMessage();
+    void openWithoutDocumentOrWindowShowsOneMessage_data();
+    void openWithoutDocumentOrWindowShowsOneMessage();
     void openDialogOffersEveryKind();
 
     void saveAsOffersTheTitleWithTheExtension();
@@ -110,6 +112,7 @@ private:
     DocumentTemplate* m_notes = nullptr;
     DocumentTemplate* m_sketches = nullptr;
     bool m_newSucceeds = true;
+    bool m_factoryMakesNotes = true;
 };
 
 void TestDocumentManager::init()
@@ -121,10 +124,15 @@ void TestDocumentManager::init()
     m_recentStore = {};
     m_windows = {};
     m_newSucceeds = true;
+    m_factoryMakesNotes = true;
     m_recent = std::make_unique<RecentFileList>(&m_recentStore);
     m_manager = std::make_unique<DocumentManager>(m_prompter, m_chooser, m_question, *m_recent);
     m_notes = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
-        kNoteTemplate, [this] { return std::make_unique<NoteDocument>(m_newSucceeds); }));
+        kNoteTemplate, [this]() -> std::unique_ptr<Document> {
+            if (!m_factoryMakesNotes)
+                return nullptr;
+            return std::make_unique<NoteDocument>(m_newSucceeds);
+        }));
     m_sketches = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
         kSketchTemplate, [] { return std::make_unique<NoteDocument>(); }));
     m_manager->SetWindows(&m_windows);
@@ -265,6 +273,35 @@ void TestDocumentManager::failedOpenShowsOneMessage()
     QVERIFY(m_manager->Documents().empty());
     QVERIFY(m_windows.opened.isEmpty());
     QVERIFY(m_recent->Entries().isEmpty());
+}
+
+void TestDocumentManager::openWithoutDocumentOrWindowShowsOneMessage_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("factory makes no document") << "factory";
+    QTest::newRow("no window") << "window";
+    QTest::newRow("no kind of document") << "kind";
+}
+
+void TestDocumentManager::openWithoutDocumentOrWindowShowsOneMessage()
+{
+    // The file itself is good: only the program fails to open it.
+    QFETCH(QString, failure);
+    const QString path = Path("good.note");
+    WriteFile(path, NoteBytes("alpha"));
+    m_recent->Add(Path("older.note"));
+    m_factoryMakesNotes = failure != "factory";
+    m_windows.openSucceeds = failure != "window";
+    DocumentManager noKinds(m_prompter, m_chooser, m_question, *m_recent);
+    DocumentManager& manager = failure == "kind" ? noKinds : *m_manager;
+
+    QCOMPARE(manager.OpenDocumentFile(path), nullptr);
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QCOMPARE(m_prompter.messages[0].icon, PromptIcon::Warning);
+    QCOMPARE(m_prompter.messages[0].text, QString("Unable to open %1.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(manager.Documents().empty());
+    QCOMPARE(m_windows.opened.size(), m_windows.closed.size()); // no window left behind
+    QCOMPARE(m_recent->Entries(), QStringList{Path("older.note")}); // never opened, so not recent
 }
 
 void TestDocumentManager::openDialogOffersEveryKind()
