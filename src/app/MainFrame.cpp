@@ -348,8 +348,10 @@ bool CMainFrame::OpenWindow(Document& document)
     frame->SetCloseRequest([this](DocumentFrame& closing) { return CloseFrame(closing); });
     m_frames.push_back(frame);
     m_mdi->addSubWindow(frame);
+    // The whole area: the default main window is small, and a readings window
+    // needs the height of its statistics pane and the width of its columns.
     const QSize area = m_mdi->viewport()->size();
-    frame->resize(std::max(area.width() * 3 / 4, 480), std::max(area.height() * 3 / 4, 320));
+    frame->resize(std::max(area.width(), 480), std::max(area.height(), 320));
     UpdateTitles(document);
     frame->show();
     m_mdi->setActiveSubWindow(frame);

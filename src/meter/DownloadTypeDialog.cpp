@@ -1,5 +1,7 @@
 #include "meter/DownloadTypeDialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,15 +17,22 @@ DownloadTypeDialog::DownloadTypeDialog(QWidget* parent)
 {
     setWindowTitle(Text(TextId::DownloadTypeCaption));
     const DialogUnits units(font());
-    setFixedSize(units.Size(224, 66));
+    // The buttons keep their place but grow to their texts: the system's
+    // font may be wider than the one the layout was made for.
+    int buttonWidth = units.X(58);
+    for (const QPushButton* button : {m_datalog, m_insulin, m_cancel})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int buttonX = units.X(159);
+    const int buttonHeight = units.Y(14);
+    setFixedSize(buttonX + buttonWidth + units.X(7), units.Y(66));
     m_reminder->setGeometry(units.Rect(7, 7, 134, 46));
     m_reminder->setTextFormat(Qt::PlainText);
     m_reminder->setWordWrap(true);
     m_reminder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reminder->setText(Text(TextId::CableQuestionDownloadType));
-    m_datalog->setGeometry(units.Rect(159, 7, 58, 14));
-    m_insulin->setGeometry(units.Rect(159, 22, 58, 14));
-    m_cancel->setGeometry(units.Rect(159, 45, 58, 14));
+    m_datalog->setGeometry(buttonX, units.Y(7), buttonWidth, buttonHeight);
+    m_insulin->setGeometry(buttonX, units.Y(22), buttonWidth, buttonHeight);
+    m_cancel->setGeometry(buttonX, units.Y(45), buttonWidth, buttonHeight);
     m_insulin->setEnabled(false);
     m_datalog->setDefault(true);
     connect(m_datalog, &QPushButton::clicked, this, &QDialog::accept);
