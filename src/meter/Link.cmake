@@ -1,6 +1,8 @@
-# The serial port, the meter link with its waits, the download of a new
-# readings document; the link window and the download type dialog.
+# The serial port and its capture, the meter link with its waits, the download
+# of a new readings document; the link window and the download type dialog.
 list(APPEND meter_core_sources
+  ${CMAKE_CURRENT_LIST_DIR}/CapturingPort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CapturingPort.h
   ${CMAKE_CURRENT_LIST_DIR}/DocumentSink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DocumentSink.h
   ${CMAKE_CURRENT_LIST_DIR}/DownloadTypeChooser.h

@@ -87,13 +87,17 @@ void SerialPort::OnError(QSerialPort::SerialPortError error)
 QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
                           const QString& reason)
 {
-    QString detail = QStringLiteral("%1 is the device %2.\nThe system said: %3").arg(portName, device, reason);
+    const bool named = portName.isEmpty();
+    QString detail = named ? QStringLiteral("The device is %1.").arg(device)
+                           : QStringLiteral("%1 is the device %2.").arg(portName, device);
+    detail += QStringLiteral("\nThe system said: %1").arg(reason);
     const QFileInfo file(device);
     if (error == QSerialPort::DeviceNotFoundError || !file.exists()) {
-        detail += QStringLiteral("\n\nThe device does not exist. Check that the cable or adapter is plugged in, "
-                                 "or choose another port in the options. The profile maps %1 to a device "
-                                 "with the key %1 in the section [Ports].")
-                      .arg(portName);
+        detail += QStringLiteral("\n\nThe device does not exist. Check that the cable or adapter is plugged in");
+        detail += named ? QStringLiteral(" and that the device's name is right.")
+                        : QStringLiteral(", or choose another port in the options. The profile maps %1 to a "
+                                         "device with the key %1 in the section [Ports].")
+                              .arg(portName);
     } else if (error == QSerialPort::PermissionError && !file.isWritable()) {
         detail += QStringLiteral("\n\nYour account may not use this device. It belongs to the group \"%1\"; "
                                  "ask for your account to be added to that group (for example with "

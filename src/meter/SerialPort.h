@@ -19,8 +19,9 @@ class SerialPort : public QObject, public MeterPort
 public:
     static constexpr qint64 ReceiveQueueSize = 14336;
 
-    // Opens the device. On failure shows the port warning, with the device
-    // and the system's reason as its detail, and returns nothing.
+    // Opens the device; `portName` is the "COM n" that maps to it, or empty
+    // for a device named directly. On failure shows the port warning, with
+    // the device and the system's reason as its detail, and returns nothing.
     static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter);
     ~SerialPort() override;
 
@@ -43,6 +44,7 @@ private:
 };
 
 // The detail text of the port warning: which device, why it failed, and what
-// the user can do about it.
+// the user can do about it. An empty `portName` is a device named directly,
+// so no mapping is spoken of.
 QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
                           const QString& reason);

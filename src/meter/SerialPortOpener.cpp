@@ -5,7 +5,8 @@
 
 std::unique_ptr<MeterPort> SerialPortOpener::OpenPort()
 {
-    const int number = ReadPortNumber(m_store);
-    const QString portName = QString::asprintf("COM%d", number);
-    return SerialPort::Open(portName, ReadPortDevice(m_store, number), m_prompter);
+    if (!m_choice.device.isEmpty())
+        return SerialPort::Open(QString(), m_choice.device, m_prompter);
+    const int number = m_choice.port != 0 ? m_choice.port : ReadPortNumber(m_store);
+    return SerialPort::Open(QString::asprintf("COM%d", number), ReadPortDevice(m_store, number), m_prompter);
 }

@@ -1,5 +1,6 @@
-# Tests of the serial port, the meter link and the link window.
+# Tests of the serial port and its capture, the meter link and the link window.
 kvr_add_test(NAME test_meter_link SOURCES test_meter_link.cpp LinkFakes.h LIBS kvr_meter kvr_testsupport)
+kvr_add_test(NAME test_capturing_port SOURCES test_capturing_port.cpp LinkFakes.h LIBS kvr_meter kvr_testsupport)
 kvr_add_test(NAME test_serial_port SOURCES test_serial_port.cpp PtyPair.h LIBS kvr_meter kvr_settings kvr_testsupport)
 kvr_add_test(NAME test_link_window SOURCES test_link_window.cpp LinkFakes.h LIBS kvr_meter_widgets kvr_testsupport)
 kvr_add_test(NAME test_meter_download SOURCES test_meter_download.cpp LinkFakes.h LIBS kvr_meter kvr_testsupport)

@@ -14,25 +14,48 @@ class TestSerialPort : public QObject
     Q_OBJECT
 
 private slots:
+    void missingDeviceWarns_data();
     void missingDeviceWarns();
     void heldPortWarns();
     void readsNeverWaitAndStopAtTheReadSize();
     void writeAndEmptyQueues();
     void hangUpClosesThePort();
-    void portNumberAndDeviceFromTheProfile_data();
-    void portNumberAndDeviceFromTheProfile();
+    void openerOpensTheChosenPort_data();
+    void openerOpensTheChosenPort();
 };
+
+void TestSerialPort::missingDeviceWarns_data()
+{
+    QTest::addColumn<QString>("portName"); // empty: the device named directly
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("through COM3") << "COM3"
+                                  << QStringList{"COM3 is the device /dev/kelvora-no-such-port.", "does not exist",
+                                                 "key COM3 in the section [Ports]"}
+                                  << QStringList{};
+    // No mapping was used, so none is spoken of.
+    QTest::newRow("named directly") << QString()
+                                    << QStringList{"The device is /dev/kelvora-no-such-port.", "does not exist"}
+                                    << QStringList{"[Ports]", "maps", "is the device", "COM"};
+}
 
 void TestSerialPort::missingDeviceWarns()
 {
+    QFETCH(QString, portName);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
     ScriptedPrompter prompter;
-    QVERIFY(!SerialPort::Open("COM3", "/dev/kelvora-no-such-port", prompter));
+    QVERIFY(!SerialPort::Open(portName, "/dev/kelvora-no-such-port", prompter));
     QCOMPARE(prompter.messages.size(), 1);
     const ScriptedPrompter::Message& m = prompter.messages.first();
     QCOMPARE(m.icon, PromptIcon::Warning);
     QCOMPARE(m.text, QStringLiteral("WARNING!  Unable to open the Com-Port.\nIs another session active?"));
-    QVERIFY2(m.detail.contains("COM3") && m.detail.contains("/dev/kelvora-no-such-port"), qPrintable(m.detail));
-    QVERIFY2(m.detail.contains("does not exist"), qPrintable(m.detail));
+    for (const QString& text : present)
+        QVERIFY2(m.detail.contains(text), qPrintable(text + " not in: " + m.detail));
+    for (const QString& text : absent)
+        QVERIFY2(!m.detail.contains(text), qPrintable(text + " in: " + m.detail));
 }
 
 void TestSerialPort::heldPortWarns()
@@ -111,22 +134,30 @@ void TestSerialPort::hangUpClosesThePort()
     QVERIFY(prompter.messages.isEmpty());
 }
 
-void TestSerialPort::portNumberAndDeviceFromTheProfile_data()
+void TestSerialPort::openerOpensTheChosenPort_data()
 {
     QTest::addColumn<QString>("portSetting"); // empty: no key
     QTest::addColumn<QString>("ptyKey");      // the key mapped to the pty
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("chosenPort");      // 0: the profile's port
+    QTest::addColumn<bool>("namePty");        // the pty named directly
+    QTest::addColumn<QString>("failedPort");  // empty: it opens
 
-    QTest::newRow("no port setting: COM2") << QString() << "COM2" << true;
-    QTest::newRow("port 3 mapped") << "3" << "COM3" << true;
-    QTest::newRow("port 3, only COM2 mapped") << "3" << "COM2" << false;
+    QTest::newRow("no port setting: COM2") << QString() << "COM2" << 0 << false << QString();
+    QTest::newRow("port 3 mapped") << "3" << "COM3" << 0 << false << QString();
+    QTest::newRow("port 3, only COM2 mapped") << "3" << "COM2" << 0 << false << "COM3";
+    QTest::newRow("chosen port 3 over the setting 2") << "2" << "COM3" << 3 << false << QString();
+    QTest::newRow("chosen port 2, only COM3 mapped") << "3" << "COM3" << 2 << false << "COM2";
+    QTest::newRow("device named over the setting 3") << "3" << "COM2" << 0 << true << QString();
+    QTest::newRow("device named over the chosen port 3") << "2" << "COM2" << 3 << true << QString();
 }
 
-void TestSerialPort::portNumberAndDeviceFromTheProfile()
+void TestSerialPort::openerOpensTheChosenPort()
 {
     QFETCH(QString, portSetting);
     QFETCH(QString, ptyKey);
-    QFETCH(bool, opens);
+    QFETCH(int, chosenPort);
+    QFETCH(bool, namePty);
+    QFETCH(QString, failedPort);
 
     PtyPair pty;
     QTemporaryDir dir;
@@ -138,12 +169,13 @@ void TestSerialPort::portNumberAndDeviceFromTheProfile()
     QVERIFY(store.WriteText("Ports", ptyKey == "COM2" ? "COM3" : "COM2", "/dev/kelvora-no-such-port"));
 
     ScriptedPrompter prompter;
-    SerialPortOpener opener(store, prompter);
+    SerialPortOpener opener(store, prompter, {chosenPort, namePty ? pty.SlavePath() : QString()});
     std::unique_ptr<MeterPort> port = opener.OpenPort();
+    const bool opens = failedPort.isEmpty();
     QCOMPARE(bool(port), opens);
     QCOMPARE(prompter.messages.size(), opens ? 0 : 1);
     if (!opens)
-        QVERIFY(prompter.messages.first().detail.contains("COM3"));
+        QVERIFY(prompter.messages.first().detail.contains(failedPort));
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

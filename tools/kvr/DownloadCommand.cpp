@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "CapturingPort.h"
-#include "ChosenPortOpener.h"
 #include "TerminalMonitor.h"
 #include "ToolArguments.h"
 #include "ToolCommands.h"
@@ -11,11 +9,13 @@
 #include "document/DownloadRunner.h"
 #include "framework/Document.h"
 #include "framework/Prompter.h"
+#include "meter/CapturingPort.h"
 #include "meter/DatalogResult.h"
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
+#include "meter/SerialPortOpener.h"
 #include "settings/SettingsCache.h"
 
 namespace {
@@ -74,7 +74,7 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
         return ToolExit::FileFailed;
     }
 
-    ChosenPortOpener chosenPort(environment.settings.Store(), prompter, request.port, request.device);
+    SerialPortOpener chosenPort(environment.settings.Store(), prompter, {request.port, request.device});
     CapturingPortOpener capturingPort(chosenPort, capture);
     PortOpener& ports = capture.isOpen() ? static_cast<PortOpener&>(capturingPort) : chosenPort;
     ConsoleLinkOwner owner;
