@@ -355,6 +355,9 @@ bool CMainFrame::OpenWindow(Document& document)
     UpdateTitles(document);
     frame->show();
     m_mdi->setActiveSubWindow(frame);
+    // A download's link window had the focus; give it back to the program's
+    // own window, so that the keys reach the new document at once.
+    activateWindow();
     SubWindowActivated();
     return true;
 }
