@@ -1,95 +1,16 @@
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QSerialPort>
 #include <QTest>
 
+#include "LinkFakes.h"
 #include "RecordingSink.h"
 #include "meter/DatalogExchange.h"
 #include "meter/DatalogResult.h"
-#include "meter/DatalogSource.h"
-#include "meter/PromptWords.h"
-
-namespace {
-
-// The link's primitives over a real serial port, kept to what the smoke test
-// needs: the waits of the program's link with its time limits.
-class PortSource : public DatalogSource
-{
-public:
-    explicit PortSource(QSerialPort& port) : m_port(port)
-    {
-        // After a hang-up the port reports errors without end: close it and
-        // let the time limits turn the silence into the failure.
-        QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
-            if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
-                m_port.close();
-        });
-    }
-
-    bool EmptyReceiveQueue() override
-    {
-        m_port.clear(QSerialPort::Input);
-        m_queue.clear();
-        return true;
-    }
-    bool WaitForPrompt() override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray line;
-        while (timer.elapsed() < 15000) {
-            Fill();
-            while (!m_queue.isEmpty()) {
-                const char c = m_queue.front();
-                m_queue.remove(0, 1);
-                if (c == '\r' || c == '\n' || c == '\0') {
-                    if (ContainsPromptWord(line))
-                        return true;
-                    line.clear();
-                } else {
-                    line += c;
-                }
-            }
-        }
-        return false;
-    }
-    bool SendCommand(const QByteArray& text) override
-    {
-        EmptyReceiveQueue();
-        m_port.write(text);
-        return m_port.waitForBytesWritten(1000);
-    }
-    std::optional<QByteArray> ReceiveExactly(qsizetype count) override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 4000) {
-            while (m_queue.size() >= count) {
-                const QByteArray piece = m_queue.left(count);
-                m_queue.remove(0, count);
-                if (!piece.contains('\0'))
-                    return piece;
-            }
-            Fill();
-        }
-        return std::nullopt;
-    }
-    void ShowDownloading(int) override {}
-    void StepProgress() override {}
-    bool IsRunning() const override { return true; }
-
-private:
-    void Fill()
-    {
-        if (m_port.isOpen() && m_port.waitForReadyRead(20))
-            m_queue += m_port.readAll();
-    }
-
-    QSerialPort& m_port;
-    QByteArray m_queue;
-};
-
-} // namespace
+#include "meter/EventLoopPump.h"
+#include "meter/MeterLink.h"
+#include "meter/MilliClock.h"
+#include "meter/SerialPortOpener.h"
+#include "settings/ProfileStore.h"
+#include "support/ScriptedPrompter.h"
 
 // The virtual meter as a program: a real pseudo-terminal, opened the way the
 // program opens a meter's port, and one whole download through it.
@@ -111,17 +32,18 @@ private slots:
         const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
         QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
 
-        QSerialPort port(device);
-        port.setBaudRate(QSerialPort::Baud9600);
-        port.setDataBits(QSerialPort::Data8);
-        port.setParity(QSerialPort::NoParity);
-        port.setStopBits(QSerialPort::OneStop);
-        port.setFlowControl(QSerialPort::NoFlowControl);
-        QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+        // The program's own link over the program's own serial port.
+        ProfileStore store; // the test's own, empty profile: the device is named directly
+        ScriptedPrompter prompter;
+        SerialPortOpener opener(store, prompter, PortChoice{0, device});
+        RecordingOwner owner;
+        SystemMilliClock clock;
+        EventLoopPump pump;
+        MeterLink link(LinkServices{opener, owner, clock, pump});
+        QVERIFY2(link.Open(), qPrintable(prompter.Texts().join('\n')));
 
-        PortSource source(port);
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(link, sink), int(DatalogResult::Success));
         QCOMPARE(sink.serialNumber, QByteArray("PTY000001"));
         QCOMPARE(sink.meterLanguage, 7);
         QCOMPARE(sink.storageUnit, 0);
@@ -141,7 +63,7 @@ private slots:
         QCOMPARE(sink.checkStripCount, 1u);
 
         // Hanging up ends the virtual meter.
-        port.close();
+        link.Close();
         QVERIFY(meter.waitForFinished(5000));
         QCOMPARE(meter.exitStatus(), QProcess::NormalExit);
         QCOMPARE(meter.exitCode(), 0);
