@@ -25,7 +25,7 @@
 #include "framework/Prompter.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
-#include "views/CKvrView.h"
+#include "views/KvrView.h"
 #include "views/ReadingColumns.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingPanes.h"

@@ -5,8 +5,8 @@
 
 #include "document/KvrDoc.h"
 #include "resources/CommandIds.h"
-#include "views/CKvrView.h"
-#include "views/CStatView.h"
+#include "views/KvrView.h"
+#include "views/StatView.h"
 #include "views/ReadingPanes.h"
 
 CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, int menuResource, QWidget* parent)

@@ -8,8 +8,8 @@
 #include "document/ExportCommands.h"
 #include "document/KvrDoc.h"
 #include "resources/CommandIds.h"
-#include "views/CKvrView.h"
-#include "views/CStatView.h"
+#include "views/KvrView.h"
+#include "views/StatView.h"
 
 ReadingPanes CreateReadingPanes(CKvrDoc& document, Prompter& prompter, QSplitter& splitter)
 {

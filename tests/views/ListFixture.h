@@ -2,8 +2,8 @@
 #include <QSplitter>
 
 #include "document/ReadingsFixture.h"
-#include "views/CKvrView.h"
-#include "views/CStatView.h"
+#include "views/KvrView.h"
+#include "views/StatView.h"
 #include "views/ReadingColumns.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingPanes.h"

@@ -1,4 +1,4 @@
-#include "views/CStatView.h"
+#include "views/StatView.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "views/CKvrView.h"
+#include "views/KvrView.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/DialogUnits.h"
-#include "views/CStatView.h"
+#include "views/StatView.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
 
