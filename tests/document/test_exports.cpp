@@ -5,7 +5,7 @@
 #include "document/ExportCommands.h"
 #include "document/ReadingLine.h"
 #include "document/ReadingsFixture.h"
-#include "document/ScriptedFileChooser.h"
+#include "support/ScriptedFileChooser.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/Text.h"
@@ -182,10 +182,11 @@ void TestExports::commands()
     auto doc = MgdlDoc(f);
     QTemporaryDir dir;
     ScriptedFileChooser chooser;
-    chooser.paths = {dir.filePath("export")}; // no extension is added
+    chooser.answers = {dir.filePath("export")}; // no extension is added
     RunExport(command, *doc, chooser, f.prompter);
 
-    QCOMPARE(chooser.askedFilters, QList<QList<FileFilter>>{ParseFileFilters(filter)});
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(chooser.requests[0].filters, ParseFileFilters(filter));
     QCOMPARE(ReadFile(dir.filePath("export")), ReadingsFixture::DataFile(expectedFile));
     QCOMPARE(f.prompter.Texts(), QStringList{"Export of data was successful."});
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Information);
@@ -198,7 +199,7 @@ void TestExports::commandCancelled()
     ScriptedFileChooser chooser;
     for (int command : {108, 109, 32781})
         RunExport(command, *doc, chooser, f.prompter);
-    QCOMPARE(chooser.askedFilters.size(), 3);
+    QCOMPARE(chooser.requests.size(), 3);
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
@@ -214,7 +215,7 @@ void TestExports::commandReplacesAnEarlierFile()
         earlier.write(QByteArray(4096, 'x'));
     }
     ScriptedFileChooser chooser;
-    chooser.paths = {path};
+    chooser.answers = {path};
     RunExport(108, *doc, chooser, f.prompter);
     QCOMPARE(ReadFile(path), ReadingsFixture::DataFile("comma-newest-first.cdf"));
 }
@@ -250,7 +251,7 @@ void TestExports::commandWriteFailure()
     const QString path = target.startsWith('/') ? target : dir.filePath(target);
 
     ScriptedFileChooser chooser;
-    chooser.paths = {path};
+    chooser.answers = {path};
     RunExport(command, *doc, chooser, f.prompter);
 
     QCOMPARE(f.prompter.Texts(), QStringList{"Could not write/export to file."});

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "document/ScriptedFileChooser.h"
+#include "support/ScriptedFileChooser.h"
 #include "resources/CommandIds.h"
 #include "views/ListFixture.h"
 #include "views/ReadingRowPainter.h"
@@ -429,7 +429,7 @@ void TestReadingList::textExportFollowsTheList()
     f.Open(SixReadings(f));
     QTemporaryDir dir;
     ScriptedFileChooser chooser;
-    chooser.paths = {dir.filePath("sorted.txt")};
+    chooser.answers = {dir.filePath("sorted.txt")};
     InstallReadingExportCommands(*f.doc, chooser, f.prompter);
     QCOMPARE(f.doc->QueryCommand(CommandId::ExportText), CommandState::Enabled);
     f.List().SortByColumn(6);
