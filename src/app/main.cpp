@@ -2,6 +2,7 @@
 
 #include "app/KvrApp.h"
 #include "app/MainFrame.h"
+#include "app/ProfileLastFolder.h"
 #include "framework/DialogFileChooser.h"
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[])
 
     ProfileStore profile;
     MessageBoxPrompter prompter;
-    DialogFileChooser files;
+    ProfileLastFolder lastFolder(profile);
+    DialogFileChooser files(&lastFolder);
     MessageBoxSaveQuestion saveQuestion;
     CKvrApp app({profile, prompter, files, saveQuestion});
 

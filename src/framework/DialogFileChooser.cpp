@@ -1,6 +1,9 @@
 #include "framework/DialogFileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 // Qt reads a filter's patterns from the blank-separated list in its last
@@ -25,11 +28,49 @@ QString QtFilters(const QList<FileFilter>& filters)
 
 QString DialogFileChooser::ChooseFileToOpen(const QString& caption, const QList<FileFilter>& filters)
 {
-    return QFileDialog::getOpenFileName(m_parent, caption, QString(), QtFilters(filters));
+    QFileDialog dialog(m_parent, caption, StartFolder(), QtFilters(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Run(dialog);
 }
 
 QString DialogFileChooser::ChooseFileToSave(const QString& caption, const QString& suggestedName,
-                                            const QList<FileFilter>& filters)
+                                            const QList<FileFilter>& filters, const QString& defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(m_parent, caption, suggestedName, QtFilters(filters));
+    // A bare name is offered in the start folder; a path (the document's own
+    // file) where it is.
+    QString start = StartFolder();
+    if (!suggestedName.isEmpty())
+        start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(start).filePath(suggestedName);
+    QFileDialog dialog(m_parent, caption, start, QtFilters(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    return Run(dialog);
+}
+
+QString DialogFileChooser::StartFolder() const
+{
+    const QString last = m_folders ? m_folders->LoadLastFolder() : QString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString DialogFileChooser::Run(QFileDialog& dialog)
+{
+    // Qt's own dialog: a desktop's dialog asks whether to replace the name
+    // as typed, before Qt adds the default suffix to it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return QString();
+    if (m_folders)
+        m_folders->SaveLastFolder(QFileInfo(files.first()).absolutePath());
+    return files.first();
 }

@@ -177,11 +177,12 @@ bool DocumentManager::SaveAs(Document& document)
 
     const QString suggested = document.GetPathName().isEmpty() ? FileNameFromTitle(document.GetTitle(), extension)
                                                                : document.GetPathName();
-    QString path = m_chooser.ChooseFileToSave(Text(TextId::SaveAsDialogCaption), suggested, filters);
+    // The chooser adds the extension to a bare name before it asks about
+    // replacing a file; adding it here would write to a name never asked about.
+    const QString path = m_chooser.ChooseFileToSave(Text(TextId::SaveAsDialogCaption), suggested, filters,
+                                                    extension.mid(1));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += extension;
     return DoSave(document, QFileInfo(path).absoluteFilePath());
 }
 

@@ -1,5 +1,7 @@
 #include "framework/FileChooser.h"
 
+#include <QFileInfo>
+
 QList<FileFilter> ParseFileFilters(const QString& filterText)
 {
     QList<FileFilter> filters;
@@ -10,4 +12,13 @@ QList<FileFilter> ParseFileFilters(const QString& filterText)
         filters.append({parts[i], parts[i + 1].split(u';', Qt::SkipEmptyParts)});
     }
     return filters;
+}
+
+QString WithDefaultSuffix(const QString& name, const QString& suffix)
+{
+    const QString fileName = QFileInfo(name).fileName();
+    // A name ending in a separator is a folder, not a file to name.
+    if (suffix.isEmpty() || fileName.isEmpty() || fileName.contains(u'.'))
+        return name;
+    return name + u'.' + suffix;
 }

@@ -24,6 +24,14 @@ public:
     virtual ~FileChooser() = default;
     virtual QString ChooseFileToOpen(const QString& caption, const QList<FileFilter>& filters) = 0;
     // `suggestedName` is offered as the file name (a bare name or a path).
+    // `defaultSuffix` ("kvr", no dot) goes behind a name typed without one
+    // before the chooser asks whether to replace an existing file, so the
+    // question is about the name returned. Callers write to exactly that
+    // name and add nothing to it.
     virtual QString ChooseFileToSave(const QString& caption, const QString& suggestedName,
-                                     const QList<FileFilter>& filters) = 0;
+                                     const QList<FileFilter>& filters, const QString& defaultSuffix = QString()) = 0;
 };
+
+// `name` with ".suffix" behind it when its file name has no dot, the rule by
+// which the file dialog adds a default suffix, for choosers without one.
+QString WithDefaultSuffix(const QString& name, const QString& suffix);

@@ -80,6 +80,11 @@ QString DownloadLogKey(int index);
 inline constexpr char RecentFiles[] = "Recent File List";
 QString RecentFileKey(int index);
 
+// The folder of the file chosen last in a file dialog, where the next one
+// opens (a key of our own).
+inline constexpr char FileDialogs[] = "FileDialogs";
+inline constexpr char LastFolder[] = "LastFolder";
+
 // The device behind each serial port number: keys "COM1" to "COM4".
 inline constexpr char Ports[] = "Ports";
 QString PortDeviceKey(int port);

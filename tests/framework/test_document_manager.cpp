@@ -86,6 +86,8 @@ private slots:
     void openDialogOffersEveryKind();
 
     void saveAsOffersTheTitleWithTheExtension();
+    void saveAsWritesOnlyTheNameChosen_data();
+    void saveAsWritesOnlyTheNameChosen();
     void saveWritesToTheDocumentsFile();
     void saveIntoAFolderThatCannotExist();
     void saveThatFailsMidwayKeepsTheOldFile();
@@ -332,8 +334,9 @@ void TestDocumentManager::saveAsOffersTheTitleWithTheExtension()
     QCOMPARE(m_chooser.requests.last().caption, QString("Save As"));
     QCOMPARE(m_chooser.requests.last().suggestedName, QString("(S1_2_3_4)[03-15-2000][AM_11+35].note"));
     QCOMPARE(m_chooser.requests.last().filters.first(), m_notes->Filter());
+    QCOMPARE(m_chooser.requests.last().defaultSuffix, QString("note"));
 
-    m_chooser.answers = {Path("saved")}; // no extension typed
+    m_chooser.answers = {Path("saved.note")};
     QVERIFY(m_manager->SaveAs(*note));
     QCOMPARE(note->GetPathName(), Path("saved.note"));
     QCOMPARE(note->GetTitle(), QString("saved.note"));
@@ -345,6 +348,32 @@ void TestDocumentManager::saveAsOffersTheTitleWithTheExtension()
     // Save As again starts from the document's own file.
     QVERIFY(!m_manager->SaveAs(*note));
     QCOMPARE(m_chooser.requests.last().suggestedName, Path("saved.note"));
+}
+
+void TestDocumentManager::saveAsWritesOnlyTheNameChosen_data()
+{
+    QTest::addColumn<QString>("chosen");
+    // A chooser without a dialog may return a name without the extension;
+    // the file with the extension was never asked about.
+    QTest::newRow("no extension") << "today";
+    QTest::newRow("ends in a dot") << "today.";
+    QTest::newRow("another extension") << "today.bak";
+}
+
+void TestDocumentManager::saveAsWritesOnlyTheNameChosen()
+{
+    QFETCH(QString, chosen);
+    const QByteArray old = NoteBytes("yesterday");
+    WriteFile(Path("today.note"), old);
+    NoteDocument* note = NewNote();
+    note->note = "today";
+    note->SetModifiedFlag();
+    m_chooser.answers = {Path(chosen)};
+    QVERIFY(m_manager->SaveAs(*note));
+    QCOMPARE(note->GetPathName(), Path(chosen));
+    QCOMPARE(Contents(Path(chosen)), NoteBytes("today"));
+    QCOMPARE(Contents(Path("today.note")), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({chosen, "today.note"}));
 }
 
 void TestDocumentManager::saveWritesToTheDocumentsFile()

@@ -16,18 +16,20 @@ public:
         QString suggestedName; // save dialogs only
         QList<FileFilter> filters;
         bool save;
+        QString defaultSuffix; // save dialogs only
     };
 
     QString ChooseFileToOpen(const QString& caption, const QList<FileFilter>& filters) override
     {
-        requests.append({caption, QString(), filters, false});
+        requests.append({caption, QString(), filters, false, QString()});
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 
-    QString ChooseFileToSave(const QString& caption, const QString& suggestedName,
-                             const QList<FileFilter>& filters) override
+    // The answer is the name as the dialog returns it, suffix and all.
+    QString ChooseFileToSave(const QString& caption, const QString& suggestedName, const QList<FileFilter>& filters,
+                             const QString& defaultSuffix) override
     {
-        requests.append({caption, suggestedName, filters, true});
+        requests.append({caption, suggestedName, filters, true, defaultSuffix});
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 

@@ -6,10 +6,11 @@
 #include "framework/DocumentTemplate.h"
 #include "framework/Prompter.h"
 
-QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& suggestedName, const QList<FileFilter>&)
+QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& suggestedName, const QList<FileFilter>&,
+                                              const QString& defaultSuffix)
 {
     if (!m_output.isEmpty())
-        return m_output;
+        return WithDefaultSuffix(m_output, defaultSuffix);
     // A link that points nowhere is a name in use too: saving would create its target.
     const QFileInfo existing(suggestedName);
     if (existing.exists() || existing.isSymLink()) {

@@ -21,8 +21,8 @@ public:
     ArgumentFileChooser(const QString& output, Prompter& prompter) : m_output(output), m_prompter(prompter) {}
 
     QString ChooseFileToOpen(const QString&, const QList<FileFilter>&) override { return QString(); }
-    QString ChooseFileToSave(const QString& caption, const QString& suggestedName,
-                             const QList<FileFilter>& filters) override;
+    QString ChooseFileToSave(const QString& caption, const QString& suggestedName, const QList<FileFilter>& filters,
+                             const QString& defaultSuffix) override;
 
 private:
     QString m_output;
