@@ -1,27 +1,20 @@
 // The readings list with 100,000 readings: each step against a plain
-// baseline done in the same run, printed as a ratio (best of several runs).
+// baseline, interleaved in the same run, as the median ratio and its spread.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <numeric>
 #include <random>
-#include <string>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 
-#include "document/ExportCommands.h"
+#include "BenchTiming.h"
 #include "document/KvrDoc.h"
-#include "document/ReadingLine.h"
-#include "document/Statistics.h"
-#include "document/TextExport.h"
-#include "framework/FileChooser.h"
 #include "framework/Prompter.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
@@ -32,7 +25,6 @@
 
 namespace {
 constexpr uint32_t ReadingCount = 100000;
-constexpr int Runs = 5;
 
 class CountingPrompter : public Prompter
 {
@@ -41,40 +33,6 @@ public:
     bool AskYesNo(const QString&, PromptIcon, bool) override { return false; }
     int messages = 0;
 };
-
-class FixedChooser : public FileChooser
-{
-public:
-    explicit FixedChooser(QString path) : m_path(std::move(path)) {}
-    QString ChooseFileToOpen(const QString&, const QList<FileFilter>&) override { return m_path; }
-    QString ChooseFileToSave(const QString&, const QString&, const QList<FileFilter>&, const QString&) override
-    {
-        return m_path;
-    }
-
-private:
-    QString m_path;
-};
-
-// Best time in milliseconds of `runs` runs of `work`, each after `prepare`.
-double BestMs(const std::function<void()>& prepare, const std::function<void()>& work, int runs = Runs)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void Report(const char* step, double ms, const char* baseline, double baselineMs)
-{
-    std::printf("%-44s %9.2f ms   %-40s %9.2f ms   ratio %7.1f\n", step, ms, baseline, baselineMs,
-                baselineMs > 0 ? ms / baselineMs : 0.0);
-}
 
 void FillDocument(CKvrDoc& doc)
 {
@@ -104,6 +62,19 @@ void PlainPaint(QImage& image, const CKvrDoc& doc, int rowHeight, int columnWidt
                              ReadingCellText(doc, column, ReadingIndex(row)));
     }
 }
+
+// A stable sort of the row vector by keys read from the document, as the
+// list's own sort does without any view around it.
+template <typename Key>
+void PlainSort(const Key& key)
+{
+    std::vector<int64_t> keys(ReadingCount);
+    for (ReadingIndex r = 0; r < ReadingCount; ++r)
+        keys[r] = key(r);
+    std::vector<ReadingIndex> rows(ReadingCount);
+    std::iota(rows.begin(), rows.end(), ReadingIndex(0));
+    std::stable_sort(rows.begin(), rows.end(), [&](ReadingIndex a, ReadingIndex b) { return keys[a] < keys[b]; });
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,40 +93,34 @@ int main(int argc, char** argv)
     std::unique_ptr<QSplitter> splitter;
     ReadingPanes panes{};
     QImage screen(1000, 700, QImage::Format_RGB32);
-    const double open = BestMs([&] { splitter.reset(); },
-                               [&] {
-                                   splitter = std::make_unique<QSplitter>();
-                                   splitter->resize(screen.size());
-                                   panes = CreateReadingPanes(doc, prompter, *splitter);
-                                   splitter->render(&screen);
-                               });
+    const auto openList = [&] {
+        splitter = std::make_unique<QSplitter>();
+        splitter->resize(screen.size());
+        panes = CreateReadingPanes(doc, prompter, *splitter);
+        splitter->render(&screen);
+    };
+    openList();
     const int rowHeight = panes.List->rowHeight(0);
-    const double plainOpen = BestMs([] {}, [&] {
+    const auto plainScreen = [&] {
         std::vector<ReadingIndex> rows(ReadingCount);
         std::iota(rows.begin(), rows.end(), ReadingIndex(0));
         PlainPaint(screen, doc, rowHeight, 80);
-    });
-    Report("open and first paint", open, "row vector + plain paint of a screen", plainOpen);
+    };
+    bench::Report("open and first paint", "row vector + plain paint of a screen",
+                  bench::Measure([&] { splitter.reset(); }, openList, {}, plainScreen));
 
     CKvrView& list = *panes.List;
     ReadingListModel& model = list.Model();
+    const auto plainValueSort = [&] { PlainSort([&](ReadingIndex r) { return int64_t(doc.GetValue(r)); }); };
+    const auto plainTimeSort = [&] { PlainSort([&](ReadingIndex r) { return int64_t(doc.GetTime(r)); }); };
 
-    // Sort by value, against a stable sort of the same keys.
-    const double sort = BestMs([&] { model.SortByColumn(0); }, [&] { list.SortByColumn(6); });
-    const double plainSort = BestMs([] {}, [&] {
-        std::vector<int64_t> keys(ReadingCount);
-        for (ReadingIndex r = 0; r < ReadingCount; ++r)
-            keys[r] = doc.GetValue(r);
-        std::vector<ReadingIndex> rows(ReadingCount);
-        std::iota(rows.begin(), rows.end(), ReadingIndex(0));
-        std::stable_sort(rows.begin(), rows.end(), [&](ReadingIndex a, ReadingIndex b) { return keys[a] < keys[b]; });
-    });
-    Report("sort by value", sort, "std::stable_sort of the same keys", plainSort);
+    // Sort by value, nothing selected.
+    bench::Report("sort by value", "std::stable_sort of the same keys",
+                  bench::Measure([&] { list.SortByColumn(0); }, [&] { list.SortByColumn(6); }, {}, plainValueSort));
 
     // Select All with the pane's refresh, against the figures' own work:
     // one pass over the values and a sort of them.
-    const double selectAll = BestMs([&] { list.clearSelection(); }, [&] { list.SelectAllReadings(); });
-    const double plainFigures = BestMs([] {}, [&] {
+    const auto plainFigures = [&] {
         std::vector<float> values(ReadingCount);
         float sum = 0;
         for (ReadingIndex r = 0; r < ReadingCount; ++r)
@@ -163,57 +128,45 @@ int main(int argc, char** argv)
         std::sort(values.begin(), values.end());
         if (std::isnan(sum))
             std::puts("");
-    });
-    Report("Select All with pane refresh", selectAll, "one pass and a sort of the values", plainFigures);
+    };
+    const auto clearSelection = [&] { list.selectionModel()->select(QItemSelection(), QItemSelectionModel::Clear); };
+    bench::Report("Select All with pane refresh", "one pass and a sort of the values",
+                  bench::Measure(clearSelection, [&] { list.SelectAllReadings(); }, {}, plainFigures));
 
-    // A block of rows selected in document order, then sorted by time:
-    // the block is scattered into tens of thousands of ranges.
-    const QItemSelection block(model.index(0, 0), model.index(int(ReadingCount / 2) - 1, ReadingColumnCount - 1));
-    const double sortSelected = BestMs(
-        [&] {
-            model.SortByColumn(0);
-            list.selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
-        },
-        [&] { list.SortByColumn(5); });
-    Report("sort by time, half the rows selected", sortSelected, "std::stable_sort of the same keys", plainSort);
-    const double walk = BestMs([] {}, [&] { list.RefreshStatisticsPane(); });
-    std::printf("  (%lld selection ranges)\n", static_cast<long long>(list.selectionModel()->selection().size()));
-    Report("pane refresh over those ranges", walk, "one pass and a sort of the values", plainFigures);
-    const double paint = BestMs([] {}, [&] {
-        list.verticalScrollBar()->setValue(int(ReadingCount / 2));
-        splitter->render(&screen);
-    });
-    Report("paint a screen in the middle of them", paint, "row vector + plain paint of a screen", plainOpen);
+    // Half the rows selected in document order, then sorted by time: as one
+    // block (split into a range per minute of the day by the sort), and
+    // every other row (split before and after).
+    const auto rowRange = [&](int top, int bottom) {
+        return QItemSelectionRange(model.index(top, 0), model.index(bottom, ReadingColumnCount - 1));
+    };
+    const auto selectBlock = [&] {
+        clearSelection();
+        list.SortByColumn(0);
+        list.selectionModel()->select(QItemSelection{rowRange(0, int(ReadingCount / 2) - 1)},
+                                      QItemSelectionModel::Select);
+    };
+    const auto selectEveryOther = [&] {
+        clearSelection();
+        list.SortByColumn(0);
+        QItemSelection everyOther;
+        for (int row = 0; row < int(ReadingCount); row += 2)
+            everyOther.append(rowRange(row, row));
+        list.selectionModel()->select(everyOther, QItemSelectionModel::Select);
+    };
+    bench::Report("sort by time, half selected as a block", "std::stable_sort of the same keys",
+                  bench::Measure(selectBlock, [&] { list.SortByColumn(5); }, {}, plainTimeSort), 1.5);
+    bench::Report("sort by time, every other row selected", "std::stable_sort of the same keys",
+                  bench::Measure(selectEveryOther, [&] { list.SortByColumn(5); }, {}, plainTimeSort), 1.5);
+    std::printf("  (%u rows selected)\n", unsigned(list.SelectedCount()));
 
-    // Text export of the list, against writing the same bytes with one fwrite.
-    const QString path = dir.filePath("export.txt");
-    FixedChooser chooser(path);
-    const double textExport = BestMs([] {}, [&] { RunTextExport(doc, list.RowOrder(), chooser, prompter); });
-    const QByteArray bytes = BuildTextExport(doc, list.RowOrder(), ComputeStatistics(doc, StatisticsMode::AllReadings).Result);
-    const QByteArray plainPath = dir.filePath("plain.txt").toLocal8Bit();
-    const double plainWrite = BestMs([] {}, [&] {
-        std::FILE* file = std::fopen(plainPath.constData(), "wb");
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
-        std::fclose(file);
-    });
-    Report("text export", textExport, "one fwrite of the same bytes", plainWrite);
-    // And against the plainest formatting of each line: one snprintf.
-    const double plainFormat = BestMs([] {}, [&] {
-        std::string text;
-        text.reserve(size_t(bytes.size()));
-        char line[128];
-        for (ReadingIndex r : list.RowOrder()) {
-            const int length = std::snprintf(line, sizeof line, "%3u      %d   %08d   %4d   %3u.0     %2u )  \r\n", r + 1,
-                                             int(doc.GetDayOfWeek(r)), int(doc.GetDate(r)), int(doc.GetTime(r)),
-                                             unsigned(doc.GetShownValue(r)), unsigned(doc.GetEvent(r)));
-            text.append(line, size_t(length));
-        }
-        std::FILE* file = std::fopen(plainPath.constData(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    });
-    Report("text export", textExport, "one snprintf a line and one fwrite", plainFormat);
-    std::printf("  (%lld bytes)\n", static_cast<long long>(bytes.size()));
+    // And what that selection costs afterwards.
+    bench::Report("pane refresh over that selection", "one pass and a sort of the values",
+                  bench::Measure({}, [&] { list.RefreshStatisticsPane(); }, {}, plainFigures));
+    bench::Report("paint a screen in the middle of it", "row vector + plain paint of a screen",
+                  bench::Measure({}, [&] {
+                      list.verticalScrollBar()->setValue(int(ReadingCount / 2));
+                      splitter->render(&screen);
+                  }, {}, plainScreen));
     splitter.reset();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "document/KvrDoc.h"
 #include "resources/CommandIds.h"
@@ -21,6 +22,7 @@
 #include "views/StatView.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
+#include "views/ReadingSelectionModel.h"
 
 namespace {
 // The wait cursor for as long as a long operation runs.
@@ -43,6 +45,11 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_document(document), m_prompter(prompter), m_model(new ReadingListModel(document, this))
 {
     setModel(m_model);
+    // The selection is kept by reading; see ReadingSelectionModel.
+    QItemSelectionModel* qtSelection = selectionModel();
+    m_selection = new ReadingSelectionModel(*m_model, this);
+    setSelectionModel(m_selection);
+    delete qtSelection;
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,7 +68,7 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CKvrView::SortByColumn);
     // Every change of the selection, whether by mouse, keys or Select All.
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CKvrView::RefreshStatisticsPane);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CKvrView::OnSelectionChanged);
     document.AddView(*this);
 }
 
@@ -111,7 +118,16 @@ double CKvrView::ColumnCharWidth() const
 void CKvrView::SortByColumn(int column)
 {
     WaitCursor wait;
+    // The selection is kept by reading, so it stays as it is.
     m_model->SortByColumn(column);
+}
+
+void CKvrView::OnSelectionChanged()
+{
+    // The selection model names no rows: every visible one may have changed.
+    viewport()->update();
+    RefreshStatisticsPane();
+    emit SelectionChanged();
 }
 
 void CKvrView::SelectAllReadings()
@@ -146,31 +162,18 @@ void CKvrView::CopySelectionToClipboard()
     QGuiApplication::clipboard()->setText(text);
 }
 
-std::vector<char> CKvrView::SelectedRowMarks() const
-{
-    // Walk the ranges: asking for the selected rows one by one takes seconds
-    // once a sort has split the selection into thousands of ranges.
-    std::vector<char> marks(size_t(m_model->rowCount()), 0);
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            marks[size_t(row)] = 1;
-    }
-    return marks;
-}
-
 uint32_t CKvrView::SelectedCount() const
 {
-    const std::vector<char> marks = SelectedRowMarks();
-    return uint32_t(std::count(marks.begin(), marks.end(), 1));
+    return m_selection->SelectedCount();
 }
 
 std::vector<ReadingIndex> CKvrView::SelectedReadings() const
 {
-    const std::vector<char> marks = SelectedRowMarks();
     std::vector<ReadingIndex> readings;
-    for (size_t row = 0; row < marks.size(); ++row) {
-        if (marks[row])
-            readings.push_back(m_model->ReadingAt(int(row)));
+    readings.reserve(m_selection->SelectedCount());
+    for (ReadingIndex reading : m_model->Rows()) {
+        if (m_selection->IsReadingSelected(reading))
+            readings.push_back(reading);
     }
     return readings;
 }
@@ -208,7 +211,56 @@ void CKvrView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Left and Right scroll sideways only: the table would move the current
+    // cell and select its row alone.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                          : QAbstractSlider::SliderSingleStepAdd);
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex CKvrView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // As in a list, Home and End go to the first and last row (the table
+    // goes to the first and last cell of the row).
+    const int rows = m_model->rowCount();
+    if (rows > 0 && (action == MoveHome || action == MoveEnd))
+        return m_model->index(action == MoveHome ? 0 : rows - 1, std::max(currentIndex().column(), 0));
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void CKvrView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // Qt moves the pixels sideways, marks and all, while the marks stay at
+    // a fixed place: paint everything again.
+    if (dx != 0)
+        viewport()->update();
+}
+
+void CKvrView::mousePressEvent(QMouseEvent* event)
+{
+    // Qt decides these two by asking its own store, which this list leaves
+    // empty: a right click on a selected row keeps the selection, and a
+    // Ctrl+click on one takes it away.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (index.isValid() && m_selection->IsRowSelected(index.row())) {
+        if (event->button() == Qt::RightButton && modifiers == Qt::NoModifier) {
+            m_selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            event->accept();
+            return;
+        }
+        if (event->button() == Qt::LeftButton && modifiers == Qt::ControlModifier) {
+            m_selection->setCurrentIndex(index, QItemSelectionModel::Deselect);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void CKvrView::paintEvent(QPaintEvent* event)
@@ -234,11 +286,10 @@ void CKvrView::paintEvent(QPaintEvent* event)
     }
     const int current = currentIndex().row();
     const bool focused = hasFocus();
-    const QItemSelectionModel* selection = selectionModel();
     for (int r = first; r <= last; ++r) {
         row.Reading = m_model->ReadingAt(r);
         row.Row = QRect(columnViewportPosition(0), rowViewportPosition(r), width, rowHeight(r));
-        row.Selected = selection->isSelected(m_model->index(r, 0));
+        row.Selected = m_selection->IsRowSelected(r);
         row.Focused = focused && r == current;
         PaintReadingRow(painter, m_document, row, palette(), style(), this);
     }

@@ -11,6 +11,7 @@ class CKvrDoc;
 class CStatView;
 class Prompter;
 class ReadingListModel;
+class ReadingSelectionModel;
 
 // The readings list: one owner-drawn row per reading, sorted by a click on
 // a column header, with any number of rows selected. It feeds its
@@ -51,15 +52,24 @@ public:
 
     ReadingListModel& Model() const { return *m_model; }
 
+signals:
+    // The set of selected readings changed: by mouse, keys or Select All.
+    // A sort keeps the set and says nothing.
+    void SelectionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    std::vector<char> SelectedRowMarks() const;
+    void OnSelectionChanged();
 
     CKvrDoc& m_document;
     Prompter& m_prompter;
     ReadingListModel* m_model;
+    ReadingSelectionModel* m_selection = nullptr;
     QPointer<CStatView> m_pane; // a sibling in the splitter, which may go first
 };

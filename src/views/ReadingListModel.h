@@ -22,7 +22,8 @@ public:
     // One row per reading in document order (the newest first).
     void LoadRows();
     // Ascending by the column's key; rows with equal keys keep their order.
-    // Selected rows stay selected.
+    // Persistent indexes (the current row) move with their readings; a view
+    // with a large selection carries it across itself.
     void SortByColumn(int column);
     // The titles follow the shown settings; tells the header to ask again.
     void RefreshTitles();

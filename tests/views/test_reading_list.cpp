@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +38,71 @@ std::vector<ReadingIndex> Numbers(std::initializer_list<ReadingIndex> list)
 const QColor Blue(0, 0, 255);
 const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
+
+// The list shown in a window narrower than its columns, so that it can
+// scroll sideways, with the keyboard focus.
+void ShowNarrow(ListFixture& f)
+{
+    f.splitter->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.splitter.get()));
+    f.splitter->setSizes({f.splitter->width() - 220, 220});
+    QCoreApplication::processEvents();
+    f.List().setFocus();
+    QVERIFY(f.List().horizontalScrollBar()->maximum() > 0);
+}
+
+QPoint RowPoint(const ListFixture& f, int row)
+{
+    return {40, f.List().rowViewportPosition(row) + f.List().rowHeight(row) / 2};
+}
+
+void Click(ListFixture& f, int row, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(f.List().viewport(), button, modifiers, RowPoint(f, row));
+}
+
+// The selected rows, top to bottom.
+QList<int> SelectedRows(const ListFixture& f)
+{
+    const std::vector<ReadingIndex> selected = f.List().SelectedReadings();
+    QList<int> rows;
+    for (int row = 0; row < f.Model().rowCount(); ++row) {
+        if (std::find(selected.begin(), selected.end(), f.Model().ReadingAt(row)) != selected.end())
+            rows.append(row);
+    }
+    return rows;
+}
+
+// One step of the user's: a click (row, modifiers) or a key.
+struct Input {
+    int row = -1; // a left click on this row; -1: the key below
+    Qt::KeyboardModifiers modifiers{};
+    Qt::Key key = Qt::Key_unknown;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+using Inputs = QList<Input>;
+
+Input ClickOn(int row, Qt::KeyboardModifiers modifiers = {}) { return {row, modifiers}; }
+Input RightClickOn(int row) { return {row, {}, Qt::Key_unknown, Qt::RightButton}; }
+Input Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {-1, modifiers, key}; }
+Input SortBy(int column) { return {-2 - column}; }
+
+void Play(ListFixture& f, const Inputs& inputs)
+{
+    for (const Input& input : inputs) {
+        if (input.row >= 0)
+            Click(f, input.row, input.modifiers, input.button);
+        else if (input.row <= -2)
+            f.List().SortByColumn(-2 - input.row);
+        else if (input.key == Qt::Key_A)
+            f.List().SelectAllReadings();
+        else
+            QTest::keyClick(&f.List(), input.key, input.modifiers);
+    }
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Inputs)
 
 class TestReadingList : public QObject
 {
@@ -57,6 +124,11 @@ private slots:
     void equalKeysKeepTheirPreviousOrder();
     void headerClicksSortAscendingOnly();
     void sortCarriesTheSelection();
+    void selectingByMouseAndKeys_data();
+    void selectingByMouseAndKeys();
+    void leftAndRightOnlyScrollSideways();
+    void scrollingSidewaysRepaintsTheMarks();
+    void selectionChangedSignal();
     void modelStaysConsistent();
     void emptyDocument();
     void unitWarningAtEveryColumnBuild();
@@ -360,6 +432,153 @@ void TestReadingList::sortCarriesTheSelection()
     QCOMPARE(f.List().SelectedCount(), 3u);
     QCOMPARE(f.Model().ReadingAt(f.List().currentIndex().row()), 2u);
     QCOMPARE(f.doc->GetSelectedReadings(), Numbers({3, 0, 2}));
+}
+
+void TestReadingList::selectingByMouseAndKeys_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QList<int>>("rows");    // selected afterwards, top to bottom
+    QTest::addColumn<int>("current");        // the focused row afterwards
+
+    const auto shift = Qt::ShiftModifier;
+    const auto ctrl = Qt::ControlModifier;
+    QTest::newRow("click") << Inputs{ClickOn(1), ClickOn(3)} << QList<int>{3} << 3;
+    QTest::newRow("Shift+click extends from the anchor") << Inputs{ClickOn(1), ClickOn(3, shift)} << QList<int>{1, 2, 3} << 3;
+    QTest::newRow("a second Shift+click replaces the extent")
+        << Inputs{ClickOn(3), ClickOn(5, shift), ClickOn(1, shift)} << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("Ctrl+click adds and takes away")
+        << Inputs{ClickOn(0), ClickOn(2, ctrl), ClickOn(4, ctrl), ClickOn(2, ctrl)} << QList<int>{0, 4} << 2;
+    QTest::newRow("Ctrl+click, then Shift+click keeps the rest")
+        << Inputs{ClickOn(0), ClickOn(3, ctrl), ClickOn(5, shift)} << QList<int>{0, 3, 4, 5} << 5;
+    QTest::newRow("a right click on a selected row keeps the selection")
+        << Inputs{ClickOn(1), ClickOn(3, shift), RightClickOn(2)} << QList<int>{1, 2, 3} << 2;
+    QTest::newRow("a right click elsewhere selects its row")
+        << Inputs{ClickOn(1), ClickOn(3, shift), RightClickOn(5)} << QList<int>{5} << 5;
+    QTest::newRow("Down moves the selection") << Inputs{ClickOn(1), Key(Qt::Key_Down)} << QList<int>{2} << 2;
+    QTest::newRow("Shift+Down extends it") << Inputs{ClickOn(1), Key(Qt::Key_Down, shift), Key(Qt::Key_Down, shift)}
+                                           << QList<int>{1, 2, 3} << 3;
+    QTest::newRow("Home goes to the first row") << Inputs{ClickOn(3), Key(Qt::Key_Home)} << QList<int>{0} << 0;
+    QTest::newRow("End goes to the last row") << Inputs{ClickOn(2), Key(Qt::Key_End)} << QList<int>{5} << 5;
+    QTest::newRow("Shift+Home extends to the first row")
+        << Inputs{ClickOn(2), Key(Qt::Key_Home, shift)} << QList<int>{0, 1, 2} << 0;
+    QTest::newRow("Shift+End extends to the last row")
+        << Inputs{ClickOn(3), Key(Qt::Key_End, shift)} << QList<int>{3, 4, 5} << 5;
+    QTest::newRow("Ctrl+Space takes the focused row away")
+        << Inputs{ClickOn(4), Key(Qt::Key_A), Key(Qt::Key_Space, ctrl)} << QList<int>{0, 1, 2, 3, 5} << 4;
+    // The sorted selection is one settled set: a Shift+click extends it
+    // rather than replacing it.
+    QTest::newRow("Shift+click after a sort")
+        << Inputs{ClickOn(0), ClickOn(2, ctrl), SortBy(6), ClickOn(0, ctrl), ClickOn(1, shift)}
+        << QList<int>{0, 1, 3, 4} << 1;
+}
+
+void TestReadingList::selectingByMouseAndKeys()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QList<int>, rows);
+    QFETCH(int, current);
+
+    ListFixture f;
+    f.Open(SixReadings(f));
+    f.splitter->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.splitter.get()));
+    f.List().setFocus();
+    Play(f, inputs);
+    QCOMPARE(SelectedRows(f), rows);
+    QCOMPARE(f.List().SelectedCount(), uint32_t(rows.size()));
+    QCOMPARE(f.List().currentIndex().row(), current);
+    // The pane shows the figures of exactly that selection.
+    QCOMPARE(f.Pane().FieldText(CStatView::SetSize), QString::number(rows.size()));
+}
+
+void TestReadingList::leftAndRightOnlyScrollSideways()
+{
+    ListFixture f;
+    f.Open(SixReadings(f));
+    ShowNarrow(f);
+    QScrollBar* sideways = f.List().horizontalScrollBar();
+    Click(f, 2);
+    f.List().SelectAllReadings();
+    const QModelIndex current = f.List().currentIndex();
+    QSignalSpy changes(&f.List(), &CKvrView::SelectionChanged);
+
+    for (const auto modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const int before = sideways->value();
+        QTest::keyClick(&f.List(), Qt::Key_Right, modifiers);
+        QVERIFY(sideways->value() > before);
+        QTest::keyClick(&f.List(), Qt::Key_Left, modifiers);
+        QCOMPARE(sideways->value(), before);
+    }
+    QTest::keyClick(&f.List(), Qt::Key_Right);
+    QTest::keyClick(&f.List(), Qt::Key_Right);
+    QVERIFY(sideways->value() > 0);
+
+    // All six stay selected, the focus stays on its row and the pane is
+    // not refreshed.
+    QCOMPARE(f.List().SelectedCount(), 6u);
+    QCOMPARE(f.List().currentIndex(), current);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(f.Pane().FieldText(CStatView::SetSize), QStringLiteral("6"));
+}
+
+void TestReadingList::scrollingSidewaysRepaintsTheMarks()
+{
+    ListFixture f;
+    f.Open(SixReadings(f));
+    ShowNarrow(f);
+    Click(f, 1);
+    QWidget* viewport = f.List().viewport();
+    const QRect onScreen(viewport->mapTo(f.splitter.get(), QPoint(0, 0)), viewport->size());
+    for (int offset : {37, 90, 12, 0}) {
+        f.List().horizontalScrollBar()->setValue(offset);
+        QCoreApplication::processEvents();
+        // What the screen shows, against a fresh paint of the viewport: Qt
+        // moves the pixels sideways, marks and all, where only the cells
+        // move.
+        const QImage shown = f.splitter->screen()->grabWindow(f.splitter->winId()).toImage().copy(onScreen);
+        const QImage fresh = viewport->grab().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32));
+        // The marks are where they belong: the dot of 120 mg/dL, the plus
+        // of 180, the minus of 0.
+        QCOMPARE(shown.pixelColor(8, f.List().rowViewportPosition(0) + 8), Green);
+        QCOMPARE(shown.pixelColor(8, f.List().rowViewportPosition(2) + 8), Red);
+        QCOMPARE(shown.pixelColor(8, f.List().rowViewportPosition(5) + 8), Blue);
+    }
+}
+
+void TestReadingList::selectionChangedSignal()
+{
+    ListFixture f;
+    f.Open(SixReadings(f));
+    f.splitter->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.splitter.get()));
+    f.List().setFocus();
+    QSignalSpy changes(&f.List(), &CKvrView::SelectionChanged);
+    const auto emitted = [&changes] {
+        const qsizetype count = changes.count();
+        changes.clear();
+        return count;
+    };
+
+    Click(f, 1);
+    QCOMPARE(emitted(), 1);
+    Click(f, 1); // the same row again: nothing changed
+    QCOMPARE(emitted(), 0);
+    Click(f, 3, Qt::ControlModifier);
+    QCOMPARE(emitted(), 1);
+    QTest::keyClick(&f.List(), Qt::Key_Down);
+    QCOMPARE(emitted(), 1);
+    f.List().SelectAllReadings();
+    QCOMPARE(emitted(), 1);
+    f.doc->OnCommand(CommandId::EditSelectAll); // all selected already
+    QCOMPARE(emitted(), 0);
+    // A sort keeps the set.
+    f.List().SortByColumn(6);
+    QCOMPARE(emitted(), 0);
+    QCOMPARE(f.List().SelectedCount(), 6u);
+    QTest::keyClick(&f.List(), Qt::Key_Home);
+    QCOMPARE(emitted(), 1);
+    QCOMPARE(f.List().SelectedCount(), 1u);
 }
 
 void TestReadingList::modelStaysConsistent()
