@@ -139,6 +139,11 @@ void CKvrView::SelectAllReadings()
     selectAll();
 }
 
+void CKvrView::clearSelection()
+{
+    selectionModel()->select(QItemSelection(), QItemSelectionModel::Clear);
+}
+
 void CKvrView::RefreshStatisticsPane()
 {
     if (!m_pane)

@@ -38,6 +38,9 @@ public:
     double ColumnCharWidth() const;
     void SortByColumn(int column);
     void SelectAllReadings();
+    // Hides the table's own, which would see only Qt's empty store (see
+    // ReadingSelectionModel) and do nothing.
+    void clearSelection();
     void RefreshStatisticsPane();
     void CopySelectionToClipboard();
 

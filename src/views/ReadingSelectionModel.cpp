@@ -46,14 +46,11 @@ void ReadingSelectionModel::select(const QItemSelection& selection, QItemSelecti
         Settle();
     }
     if (command & (Select | Deselect | Toggle)) {
-        const int rows = m_model.rowCount();
         for (const QItemSelectionRange& range : selection) {
             if (!range.isValid() || range.model() != &m_model)
                 continue;
-            const int top = std::max(range.top(), 0);
-            const int bottom = std::min(range.bottom(), rows - 1);
-            if (top > bottom)
-                continue;
+            const int top = range.top();
+            const int bottom = range.bottom();
             m_block.emplace_back(top, bottom);
             // Measured against the settled selection, so rows named twice
             // are toggled once.

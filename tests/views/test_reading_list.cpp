@@ -79,6 +79,7 @@ struct Input {
     Qt::KeyboardModifiers modifiers{};
     Qt::Key key = Qt::Key_unknown;
     Qt::MouseButton button = Qt::LeftButton;
+    int dragTo = -1; // a press on `row` dragged to this row
 };
 using Inputs = QList<Input>;
 
@@ -86,11 +87,22 @@ Input ClickOn(int row, Qt::KeyboardModifiers modifiers = {}) { return {row, modi
 Input RightClickOn(int row) { return {row, {}, Qt::Key_unknown, Qt::RightButton}; }
 Input Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {-1, modifiers, key}; }
 Input SortBy(int column) { return {-2 - column}; }
+Input Drag(int from, int to, Qt::KeyboardModifiers modifiers = {})
+{
+    return {from, modifiers, Qt::Key_unknown, Qt::LeftButton, to};
+}
 
 void Play(ListFixture& f, const Inputs& inputs)
 {
     for (const Input& input : inputs) {
-        if (input.row >= 0)
+        if (input.dragTo >= 0) {
+            QWidget* viewport = f.List().viewport();
+            QTest::mousePress(viewport, Qt::LeftButton, input.modifiers, RowPoint(f, input.row));
+            for (int row = input.row; row != input.dragTo; row += input.dragTo > input.row ? 1 : -1)
+                QTest::mouseMove(viewport, RowPoint(f, row));
+            QTest::mouseMove(viewport, RowPoint(f, input.dragTo));
+            QTest::mouseRelease(viewport, Qt::LeftButton, input.modifiers, RowPoint(f, input.dragTo));
+        } else if (input.row >= 0)
             Click(f, input.row, input.modifiers, input.button);
         else if (input.row <= -2)
             f.List().SortByColumn(-2 - input.row);
@@ -124,6 +136,8 @@ private slots:
     void equalKeysKeepTheirPreviousOrder();
     void headerClicksSortAscendingOnly();
     void sortCarriesTheSelection();
+    void selectionCommands_data();
+    void selectionCommands();
     void selectingByMouseAndKeys_data();
     void selectingByMouseAndKeys();
     void leftAndRightOnlyScrollSideways();
@@ -434,6 +448,75 @@ void TestReadingList::sortCarriesTheSelection()
     QCOMPARE(f.doc->GetSelectedReadings(), Numbers({3, 0, 2}));
 }
 
+namespace {
+// One request to the selection model: rows top to bottom (several ranges
+// in one request), and its flags. Rows -1: a sort by the document order.
+struct Request {
+    QList<QPair<int, int>> rows;
+    QItemSelectionModel::SelectionFlags flags;
+};
+using Requests = QList<Request>;
+} // namespace
+
+Q_DECLARE_METATYPE(Requests)
+
+void TestReadingList::selectionCommands_data()
+{
+    using F = QItemSelectionModel;
+    QTest::addColumn<Requests>("requests");
+    QTest::addColumn<QList<int>>("rows");
+
+    QTest::newRow("Select adds") << Requests{{{{1, 2}}, F::Select}, {{{4, 4}}, F::Select}} << QList<int>{1, 2, 4};
+    QTest::newRow("ClearAndSelect replaces")
+        << Requests{{{{1, 2}}, F::Select}, {{{4, 4}}, F::ClearAndSelect}} << QList<int>{4};
+    QTest::newRow("Deselect takes away")
+        << Requests{{{{0, 5}}, F::Select}, {{{2, 3}}, F::Deselect}} << QList<int>{0, 1, 4, 5};
+    QTest::newRow("Toggle flips each row named once")
+        << Requests{{{{1, 3}}, F::Select}, {{{2, 4}, {3, 4}}, F::Toggle}} << QList<int>{1, 4};
+    QTest::newRow("Clear") << Requests{{{{1, 3}}, F::Select}, {{}, F::Clear}} << QList<int>{};
+    // The Current requests of Shift and of a drag replace the block of the
+    // request before them, and only it.
+    QTest::newRow("SelectCurrent replaces its block")
+        << Requests{{{{0, 0}}, F::Select}, {{{5, 5}}, F::Select}, {{{2, 4}}, F::SelectCurrent},
+                    {{{2, 3}}, F::SelectCurrent}}
+        << QList<int>{0, 2, 3};
+    QTest::newRow("ToggleCurrent replaces its block")
+        << Requests{{{{0, 3}}, F::Select}, {{{1, 1}}, F::Toggle}, {{{1, 2}}, F::ToggleCurrent}} << QList<int>{0, 3};
+    QTest::newRow("Clear and SelectCurrent, as a drag")
+        << Requests{{{{0, 5}}, F::Select},
+                    {{{1, 2}}, F::Clear | F::SelectCurrent},
+                    {{{1, 4}}, F::Clear | F::SelectCurrent}}
+        << QList<int>{1, 2, 3, 4};
+    QTest::newRow("a sort settles the block")
+        << Requests{{{{0, 0}}, F::Select}, {{{2, 3}}, F::Select}, {{}, {}}, {{{4, 4}}, F::SelectCurrent}}
+        << QList<int>{0, 2, 3, 4};
+}
+
+void TestReadingList::selectionCommands()
+{
+    QFETCH(Requests, requests);
+    QFETCH(QList<int>, rows);
+
+    ListFixture f;
+    f.Open(SixReadings(f));
+    QItemSelectionModel* selection = f.List().selectionModel();
+    for (const Request& request : requests) {
+        if (request.flags == QItemSelectionModel::NoUpdate) {
+            f.List().SortByColumn(0);
+            continue;
+        }
+        QItemSelection ranges;
+        for (const auto& [top, bottom] : request.rows) {
+            // A range of a single cell stands for its whole row.
+            const int lastColumn = top == bottom ? 3 : ReadingColumnCount - 1;
+            ranges.append(QItemSelectionRange(f.Model().index(top, 3), f.Model().index(bottom, lastColumn)));
+        }
+        selection->select(ranges, request.flags);
+    }
+    QCOMPARE(SelectedRows(f), rows);
+    QCOMPARE(f.List().SelectedCount(), uint32_t(rows.size()));
+}
+
 void TestReadingList::selectingByMouseAndKeys_data()
 {
     QTest::addColumn<Inputs>("inputs");
@@ -454,6 +537,8 @@ void TestReadingList::selectingByMouseAndKeys_data()
         << Inputs{ClickOn(1), ClickOn(3, shift), RightClickOn(2)} << QList<int>{1, 2, 3} << 2;
     QTest::newRow("a right click elsewhere selects its row")
         << Inputs{ClickOn(1), ClickOn(3, shift), RightClickOn(5)} << QList<int>{5} << 5;
+    QTest::newRow("a drag selects the rows it passes") << Inputs{ClickOn(5), Drag(1, 3)} << QList<int>{1, 2, 3} << 3;
+    QTest::newRow("a drag back over rows lets them go") << Inputs{Drag(1, 4), Drag(4, 2)} << QList<int>{2, 3, 4} << 2;
     QTest::newRow("Down moves the selection") << Inputs{ClickOn(1), Key(Qt::Key_Down)} << QList<int>{2} << 2;
     QTest::newRow("Shift+Down extends it") << Inputs{ClickOn(1), Key(Qt::Key_Down, shift), Key(Qt::Key_Down, shift)}
                                            << QList<int>{1, 2, 3} << 3;
@@ -576,6 +661,11 @@ void TestReadingList::selectionChangedSignal()
     f.List().SortByColumn(6);
     QCOMPARE(emitted(), 0);
     QCOMPARE(f.List().SelectedCount(), 6u);
+    f.List().clearSelection();
+    QCOMPARE(emitted(), 1);
+    QCOMPARE(f.List().SelectedCount(), 0u);
+    f.List().SelectAllReadings();
+    QCOMPARE(emitted(), 1);
     QTest::keyClick(&f.List(), Qt::Key_Home);
     QCOMPARE(emitted(), 1);
     QCOMPARE(f.List().SelectedCount(), 1u);
