@@ -129,13 +129,13 @@ int main(int argc, char** argv)
         if (std::isnan(sum))
             std::puts("");
     };
-    const auto clearSelection = [&] { list.selectionModel()->select(QItemSelection(), QItemSelectionModel::Clear); };
+    const auto clearSelection = [&] { list.clearSelection(); };
     bench::Report("Select All with pane refresh", "one pass and a sort of the values",
                   bench::Measure(clearSelection, [&] { list.SelectAllReadings(); }, {}, plainFigures));
 
-    // Half the rows selected in document order, then sorted by time: as one
-    // block (split into a range per minute of the day by the sort), and
-    // every other row (split before and after).
+    // Half the rows selected in document order, then sorted by time: one
+    // block, which the sort scatters over every minute of the day, and every
+    // other row, scattered before and after.
     const auto rowRange = [&](int top, int bottom) {
         return QItemSelectionRange(model.index(top, 0), model.index(bottom, ReadingColumnCount - 1));
     };
