@@ -12,7 +12,7 @@
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "meter/DocumentSink.h"
 #include "meter/ReplaySource.h"
 #include "settings/ProfileKeys.h"
@@ -298,7 +298,7 @@ private slots:
         const std::unique_ptr<CKvrDoc> replayed = std::make_unique<CKvrDoc>(*bench.settings, bench.prompter);
         ReplaySource replay(ReadAll(capture));
         DocumentSink sink(*replayed);
-        QCOMPARE(RunDatalogExchange(replay, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(replay, sink), MeterResult::Success);
         QCOMPARE(ReadingsOf(*replayed), readings);
         QCOMPARE(replayed->GetSerialNumber(), "KV0000042");
     }

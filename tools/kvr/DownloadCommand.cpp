@@ -10,12 +10,12 @@
 #include "framework/Document.h"
 #include "framework/Prompter.h"
 #include "meter/CapturingPort.h"
-#include "meter/DatalogResult.h"
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
 #include "meter/SerialPortOpener.h"
+#include "model/MeterResult.h"
 #include "settings/SettingsCache.h"
 
 namespace {
@@ -45,7 +45,7 @@ private:
 // link, 10 to 90 for the exchange.
 int FailureStatus(int result)
 {
-    if (result == DatalogResult::Cancelled || result >= 0)
+    if (result == int(MeterResult::Cancelled) || result >= 0)
         return ToolExit::Cancelled;
     return -result;
 }
@@ -89,7 +89,7 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     Document* document = documents.Manager().NewDocument(documents.Readings());
     const bool captured = FinishCapture(capture, prompter);
     if (!document) {
-        if (keeper.result == DatalogResult::Cancelled)
+        if (keeper.result == int(MeterResult::Cancelled))
             prompter.Information(QStringLiteral("Download cancelled; nothing was saved."));
         return FailureStatus(keeper.result);
     }
