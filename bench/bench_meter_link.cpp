@@ -46,6 +46,7 @@ public:
         received += bytes.size();
         return bytes;
     }
+    QByteArray Peek(qsizetype count) override { return m_port->Peek(count); }
     qsizetype WaitingCount() override { return m_port->WaitingCount(); }
     void SetReadSize(qsizetype size) override { m_port->SetReadSize(size); }
     void EmptyReceiveQueue() override

@@ -15,6 +15,8 @@ public:
     // time limits turn a lost command into a failure).
     virtual void Write(const QByteArray& bytes) = 0;
     virtual QByteArray Read() = 0;
+    // Up to `count` of the waiting bytes, left waiting.
+    virtual QByteArray Peek(qsizetype count) = 0;
     virtual qsizetype WaitingCount() = 0;
     virtual void SetReadSize(qsizetype size) = 0;
     virtual void EmptyReceiveQueue() = 0;

@@ -59,6 +59,13 @@ QByteArray SerialPort::Read()
     return m_port.read(m_readSize);
 }
 
+QByteArray SerialPort::Peek(qsizetype count)
+{
+    if (!m_port.isOpen() || count <= 0)
+        return QByteArray();
+    return m_port.peek(count);
+}
+
 qsizetype SerialPort::WaitingCount()
 {
     return m_port.isOpen() ? qsizetype(m_port.bytesAvailable()) : 0;

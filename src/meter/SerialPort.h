@@ -27,6 +27,7 @@ public:
 
     void Write(const QByteArray& bytes) override;
     QByteArray Read() override;
+    QByteArray Peek(qsizetype count) override;
     qsizetype WaitingCount() override;
     void SetReadSize(qsizetype size) override { m_readSize = size; }
     void EmptyReceiveQueue() override;
