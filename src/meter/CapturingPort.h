@@ -24,6 +24,7 @@ public:
     void SetReadSize(qsizetype size) override { m_port->SetReadSize(size); }
     void EmptyReceiveQueue() override { m_port->EmptyReceiveQueue(); }
     void EmptySendQueue() override { m_port->EmptySendQueue(); }
+    void Note(LinkNote note, qsizetype count) override { m_port->Note(note, count); }
 
 private:
     std::unique_ptr<MeterPort> m_port;

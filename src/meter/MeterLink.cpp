@@ -60,8 +60,10 @@ bool MeterLink::WaitForPrompt()
         if (m_running && m_clock.NowMs() - tickBase >= TickMs) {
             ++ticks;
             m_monitor->StepProgress();
-            if (ticks == PromptTicks)
+            if (ticks == PromptTicks) {
+                m_port->Note(LinkNote::PromptTimedOut);
                 return false;
+            }
             tickBase += TickMs; // from the base, not from now, so ticks never drift
         }
         if (m_running && m_port->WaitingCount() > 0) {
@@ -126,8 +128,10 @@ std::optional<QByteArray> MeterLink::ReceiveExactly(qsizetype count)
     for (;;) {
         if (!m_running)
             return std::nullopt;
-        if ((m_clock.NowMs() - start) / 1000 >= ReceiveSeconds)
+        if ((m_clock.NowMs() - start) / 1000 >= ReceiveSeconds) {
+            m_port->Note(LinkNote::ReceiveTimedOut, count);
             return std::nullopt;
+        }
         if (!Pump(m_port->WaitingCount() < count))
             return std::nullopt;
         if (m_port->WaitingCount() < count)
@@ -159,17 +163,26 @@ bool MeterLink::PumpMessages()
     return Pump(true);
 }
 
+void MeterLink::Cancel()
+{
+    if (m_running && m_port)
+        m_port->Note(LinkNote::Cancelled);
+    m_running = false;
+}
+
 bool MeterLink::Pump(bool mayWait)
 {
     if (m_pump.Pump(mayWait))
         return true;
+    if (m_running && m_port)
+        m_port->Note(LinkNote::Quit);
     m_running = false;
     return false;
 }
 
 void MeterLink::Close()
 {
-    m_monitor.reset(); // the window first: its going clears the running flag
+    m_running = false; // first: the window's going is no Cancel
+    m_monitor.reset();
     m_port.reset();
-    m_running = false;
 }

@@ -79,7 +79,7 @@ public:
 
 private:
     bool Pump(bool mayWait);
-    void Cancel() { m_running = false; }
+    void Cancel();
     bool TakeTrailingLineEnds(uint32_t promptLineEnd);
 
     PortOpener& m_ports;
