@@ -12,7 +12,7 @@
 
 #include "document/KvrDoc.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "meter/DocumentSink.h"
 #include "meter/EventLoopPump.h"
 #include "meter/MeterLink.h"
@@ -46,6 +46,7 @@ public:
         received += bytes.size();
         return bytes;
     }
+    QByteArray Peek(qsizetype count) override { return m_port->Peek(count); }
     qsizetype WaitingCount() override { return m_port->WaitingCount(); }
     void SetReadSize(qsizetype size) override { m_port->SetReadSize(size); }
     void EmptyReceiveQueue() override
@@ -137,7 +138,7 @@ int PacedDownload()
     const double cpuStart = ProcessorSeconds();
     wall.start();
     DocumentSink sink(document);
-    const int result = RunDatalogExchange(link, sink);
+    const int result = int(RunDatalogExchange(link, sink));
     const double wallSeconds = double(wall.elapsed()) / 1000.0;
     const double cpuSeconds = ProcessorSeconds() - cpuStart;
     link.Close();
@@ -148,7 +149,7 @@ int PacedDownload()
     std::printf("  %.2f s wall, %.2f s at the line rate, %.3f s processor\n", wallSeconds, lineSeconds, cpuSeconds);
     std::printf("  wall / line-rate time:    %.3f\n", wallSeconds / lineSeconds);
     std::printf("  processor / wall:         %.4f\n", cpuSeconds / wallSeconds);
-    return result == DatalogResult::Success && document.GetReadingCount() == 500 ? 0 : 1;
+    return result == int(MeterResult::Success) && document.GetReadingCount() == 500 ? 0 : 1;
 }
 } // namespace
 

@@ -17,17 +17,6 @@ struct Fixture {
     ScriptedPrompter prompter;
     SettingsCache settings{store, prompter};
 };
-
-bool IsResultCode(int result)
-{
-    switch (result) {
-    case 1: case -1: case -4: case -10: case -20: case -30: case -40: case -50: case -60: case -70: case -80:
-    case -90:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -36,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CKvrDoc document(fixture.settings, fixture.prompter);
     DocumentSink sink(document);
     ReplaySource source(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const int result = RunDatalogExchange(source, sink);
-    if (!IsResultCode(result))
+    const MeterResult result = RunDatalogExchange(source, sink);
+    if (!MeterResultFromCode(int(result)))
         std::abort();
-    if (result == 1 && document.GetReadingCount() == 0)
+    if (result == MeterResult::Success && document.GetReadingCount() == 0)
         std::abort();
     return 0;
 }

@@ -9,7 +9,8 @@ class DownloadRunner
 {
 public:
     virtual ~DownloadRunner() = default;
-    // 1 when the document was filled; -1 when the user cancelled; another
-    // negative code when the download failed (see DownloadFailureText).
+    // The code of a MeterResult (model/MeterResult.h): 1 when the document
+    // was filled, -1 when the user cancelled, another negative code when the
+    // download failed.
     virtual int RunDownload(CKvrDoc& document) = 0;
 };

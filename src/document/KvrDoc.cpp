@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "document/DownloadFailureText.h"
 #include "document/DownloadRunner.h"
 #include "document/DownloadTitle.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/View.h"
 #include "model/GlucoseUnit.h"
+#include "model/MeterResult.h"
 #include "resources/CommandIds.h"
 #include "settings/ProfileKeys.h"
 #include "settings/SettingsCache.h"
@@ -56,7 +56,7 @@ bool CKvrDoc::OnNewDocument()
     const int result = m_download ? m_download->RunDownload(*this) : 0;
     if (result > 0)
         return true;
-    if (const int text = DownloadFailureText(result))
+    if (const int text = MeterResultText(result))
         m_prompter.Information(Text(text));
     return false;
 }

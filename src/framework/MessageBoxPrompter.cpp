@@ -22,8 +22,12 @@ void MessageBoxPrompter::Show(PromptIcon icon, const QString& text, const QStrin
 {
     QMessageBox box(BoxIcon(icon), Text(TextId::AppTitle), text, QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
+    // Shown at once, not behind a button. The informative text is always
+    // taken as rich text when it looks like it, so the detail is escaped and
+    // marked as such.
     if (!detail.isEmpty())
-        box.setDetailedText(detail); // the detailed text is always plain
+        box.setInformativeText(QStringLiteral("<p>") + detail.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                               QStringLiteral("</p>"));
     box.exec();
 }
 

@@ -18,10 +18,13 @@ public:
 
     void Write(const QByteArray& bytes) override { m_port->Write(bytes); }
     QByteArray Read() override;
+    // Peeked bytes are not read yet, so they are not captured.
+    QByteArray Peek(qsizetype count) override { return m_port->Peek(count); }
     qsizetype WaitingCount() override { return m_port->WaitingCount(); }
     void SetReadSize(qsizetype size) override { m_port->SetReadSize(size); }
     void EmptyReceiveQueue() override { m_port->EmptyReceiveQueue(); }
     void EmptySendQueue() override { m_port->EmptySendQueue(); }
+    void Note(LinkNote note, qsizetype count) override { m_port->Note(note, count); }
 
 private:
     std::unique_ptr<MeterPort> m_port;

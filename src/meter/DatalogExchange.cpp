@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "meter/DatalogResult.h"
 #include "meter/DatalogSource.h"
 #include "meter/DownloadSink.h"
 #include "meter/MeterText.h"
+#include "model/MeterResult.h"
 
 namespace {
 
@@ -53,37 +53,37 @@ class Exchange
 public:
     Exchange(DatalogSource& source, DownloadSink& sink) : m_source(source), m_sink(sink) {}
 
-    int Run()
+    MeterResult Run()
     {
         m_source.EmptyReceiveQueue();
         if (!m_source.WaitForPrompt() || !m_source.SendCommand("DMF"))
-            return Failed(DatalogResult::InitialLinkFailed);
+            return Failed(MeterResult::InitialLinkFailed);
         const std::optional<QByteArray> clock = Receive(ClockReplyLength);
         if (!clock)
-            return Failed(DatalogResult::InitialLinkFailed);
+            return Failed(MeterResult::InitialLinkFailed);
         // The reply proper starts with "F"; one stray character before it is dropped.
         qsizetype clockStart = 0;
         if (clock->at(0) != 'F') {
             if (clock->at(1) != 'F')
-                return DatalogResult::ClockReplyUnreadable;
+                return MeterResult::ClockReplyUnreadable;
             clockStart = 1;
         }
         const std::string_view clockReply = View(*clock).substr(size_t(clockStart));
 
         if (!m_source.WaitForPrompt() || !m_source.SendCommand("DMP"))
-            return Failed(DatalogResult::MainLinkFailed);
+            return Failed(MeterResult::MainLinkFailed);
         const std::optional<QByteArray> header = Receive(HeaderLength);
         if (!header)
-            return Failed(DatalogResult::HeaderUnreadable);
+            return Failed(MeterResult::HeaderUnreadable);
         if (header->at(0) != 'P')
-            return DatalogResult::HeaderUnreadable;
+            return MeterResult::HeaderUnreadable;
         return ReadHeader(View(*header), clockReply);
     }
 
 private:
     // A wait or receive failed: a time-out keeps its code, but when the
     // operation is no longer running the user cancelled and nothing is shown.
-    int Failed(int code) const { return m_source.IsRunning() ? code : DatalogResult::Cancelled; }
+    MeterResult Failed(MeterResult code) const { return m_source.IsRunning() ? code : MeterResult::Cancelled; }
 
     // Characters the meter sends that carry nothing; a failure is no matter,
     // what did arrive stays for the next receive.
@@ -99,7 +99,7 @@ private:
         return received;
     }
 
-    int ReadHeader(std::string_view header, std::string_view clockReply)
+    MeterResult ReadHeader(std::string_view header, std::string_view clockReply)
     {
         const bool shortForm = ContainsAny(header, ShortFormTokens);
         const std::string_view searched = shortForm ? header.substr(0, ShortFormSearchLength) : header;
@@ -126,7 +126,7 @@ private:
             unit = 0;
             Discard(2);
         } else {
-            return DatalogResult::UnitUnknown;
+            return MeterResult::UnitUnknown;
         }
         m_mmol = unit == 0;
         m_sink.SetStorageUnit(unit);
@@ -135,14 +135,14 @@ private:
         // Three characters may hold a sign; a count below one announces nothing.
         const int32_t count = MeterNumber(Field(header, 2, 4));
         if (count <= 0)
-            return DatalogResult::NoEntries;
+            return MeterResult::NoEntries;
         if (!m_sink.AllocateRecords(uint32_t(count)))
-            return DatalogResult::NoRoom;
+            return MeterResult::NoMemory;
         m_source.ShowDownloading(count);
         return ReadEntries(count);
     }
 
-    int ReadEntries(int32_t count)
+    MeterResult ReadEntries(int32_t count)
     {
         qsizetype length = m_mmol ? MmolEntryLength : MgdlEntryLength;
         // The entry before was one character short and took this one's marker.
@@ -156,7 +156,7 @@ private:
         for (int32_t index = 0; index < count; ++index) {
             std::optional<QByteArray> received = Receive(length);
             if (!received)
-                return Failed(DatalogResult::EntryTimeout);
+                return Failed(MeterResult::EntryTimeout);
             m_source.StepProgress();
             QByteArray entry = std::move(*received);
             if (carry) {
@@ -165,7 +165,7 @@ private:
                 carry = false;
             }
             if (entry.at(0) != 'P')
-                return DatalogResult::LineTestFailed;
+                return MeterResult::LineTestFailed;
 
             const std::string_view text = View(entry);
             const char kind = text[34];
@@ -220,16 +220,16 @@ private:
             }
 
             if (!m_source.IsRunning())
-                return DatalogResult::Cancelled;
+                return MeterResult::Cancelled;
         }
 
         if (readings == 0)
-            return DatalogResult::NoRealReadings;
+            return MeterResult::NoRealReadings;
         m_sink.SetHighCount(high);
         m_sink.SetSuspectCount(suspect);
         m_sink.SetCheckStripCount(checkStrips);
         m_sink.SetControlCount(controls);
-        return DatalogResult::Success;
+        return MeterResult::Success;
     }
 
     DatalogSource& m_source;
@@ -241,7 +241,7 @@ private:
 
 } // namespace
 
-int RunDatalogExchange(DatalogSource& source, DownloadSink& sink)
+MeterResult RunDatalogExchange(DatalogSource& source, DownloadSink& sink)
 {
     return Exchange(source, sink).Run();
 }

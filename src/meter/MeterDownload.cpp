@@ -6,15 +6,8 @@
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
 #include "meter/DocumentSink.h"
 #include "meter/DownloadTypeChooser.h"
-
-namespace {
-// What the new-document step shows for these.
-constexpr int LinkNotMade = -4;
-constexpr int LinkNotOpened = -5;
-} // namespace
 
 MeterDownload::MeterDownload(const LinkServices& services, DownloadTypeChooser& chooser, Prompter& prompter,
                              LocalClock localClock, Exchange exchange)
@@ -30,7 +23,7 @@ int MeterDownload::RunDownload(CKvrDoc& document)
 {
     const std::optional<int32_t> type = m_chooser.ChooseDownloadType();
     if (!type)
-        return DatalogResult::Cancelled;
+        return int(MeterResult::Cancelled);
     document.SetDownloadType(*type);
 
     LinkOwner& owner = m_services.owner;
@@ -38,26 +31,26 @@ int MeterDownload::RunDownload(CKvrDoc& document)
     std::unique_ptr<MeterLink> link(new (std::nothrow) MeterLink(m_services));
     if (!link) {
         owner.SetEnabled(true);
-        return LinkNotMade;
+        return int(MeterResult::NoMemory);
     }
     if (!link->Open()) {
         owner.SetEnabled(true);
-        return LinkNotOpened;
+        return int(MeterResult::LinkNotOpened);
     }
 
     DocumentSink sink(document);
-    const int result = m_exchange(*link, sink);
-    if (result != DatalogResult::Success) {
+    const MeterResult result = m_exchange(*link, sink);
+    if (result != MeterResult::Success) {
         owner.SetEnabled(true);
         link->Close();
-        if (result == DatalogResult::NoRealReadings)
+        if (result == MeterResult::NoRealReadings)
             m_prompter.Information(Text(TextId::NoRealReadings));
-        return result;
+        return int(result);
     }
 
     const QDateTime finished = m_localClock();
     owner.SetEnabled(true);
     link->Close();
     document.CompleteDownload(finished);
-    return DatalogResult::Success;
+    return int(MeterResult::Success);
 }

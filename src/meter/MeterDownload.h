@@ -5,6 +5,7 @@
 
 #include "document/DownloadRunner.h"
 #include "meter/MeterLink.h"
+#include "model/MeterResult.h"
 
 class DatalogSource;
 class DownloadSink;
@@ -20,7 +21,7 @@ class Prompter;
 class MeterDownload : public DownloadRunner
 {
 public:
-    using Exchange = std::function<int(DatalogSource&, DownloadSink&)>;
+    using Exchange = std::function<MeterResult(DatalogSource&, DownloadSink&)>;
     using LocalClock = std::function<QDateTime()>;
 
     MeterDownload(const LinkServices& services, DownloadTypeChooser& chooser, Prompter& prompter,

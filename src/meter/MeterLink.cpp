@@ -34,6 +34,7 @@ bool MeterLink::Open()
         m_port.reset();
         return false;
     }
+    m_running = true;
     return true;
 }
 
@@ -46,22 +47,23 @@ bool MeterLink::EmptyReceiveQueue()
 
 bool MeterLink::WaitForPrompt()
 {
-    if (!m_port || !m_monitor)
+    if (!m_port || !m_monitor || !m_running)
         return false;
     uint32_t tickBase = m_clock.NowMs();
     int ticks = 0;
     m_monitor->SetStatusText(Text(TextId::LinkingWithMeter));
     m_port->SetReadSize(1);
     m_monitor->ResetProgress(LinkingProgressMaximum, LinkingProgressStep);
-    m_running = true;
 
     QByteArray line;
     for (;;) {
         if (m_running && m_clock.NowMs() - tickBase >= TickMs) {
             ++ticks;
             m_monitor->StepProgress();
-            if (ticks == PromptTicks)
+            if (ticks == PromptTicks) {
+                m_port->Note(LinkNote::PromptTimedOut);
                 return false;
+            }
             tickBase += TickMs; // from the base, not from now, so ticks never drift
         }
         if (m_running && m_port->WaitingCount() > 0) {
@@ -71,7 +73,7 @@ bool MeterLink::WaitForPrompt()
                 if (!IsLineEnd(c)) {
                     line.append(c);
                 } else if (ContainsPromptWord(line)) {
-                    return TakeTrailingLineEnds();
+                    return TakeTrailingLineEnds(m_clock.NowMs());
                 } else {
                     line.clear();
                 }
@@ -85,20 +87,23 @@ bool MeterLink::WaitForPrompt()
 // The meter ends its lines with a carriage return and a line feed, a character
 // time apart. The prompt wait ends at the first of them; the second would
 // arrive after the command has emptied the queue and stand in front of the
-// reply, which is read by length. Take it now, with the prompt line.
-bool MeterLink::TakeTrailingLineEnds()
+// reply, which is read by length. Take it now, with the prompt line. Only line
+// ends are taken: anything else is the meter's next line, left for the
+// command to drop, so that what was read is exactly what the parser saw.
+bool MeterLink::TakeTrailingLineEnds(uint32_t promptLineEnd)
 {
-    uint32_t lastLineEnd = m_clock.NowMs();
     for (;;) {
+        if (!m_running)
+            return false;
+        if (m_clock.NowMs() - promptLineEnd >= LineEndGraceMs)
+            return true;
         if (m_port->WaitingCount() > 0) {
-            const QByteArray read = m_port->Read();
-            if (!read.isEmpty() && !IsLineEnd(read.at(0)))
-                return true; // the meter has moved on; the command empties the queue anyway
-            lastLineEnd = m_clock.NowMs();
+            const QByteArray next = m_port->Peek(1);
+            if (next.isEmpty() || !IsLineEnd(next.at(0)))
+                return true;
+            m_port->Read();
             continue;
         }
-        if (m_clock.NowMs() - lastLineEnd >= LineEndGraceMs)
-            return true;
         if (!Pump(true))
             return false;
     }
@@ -121,8 +126,12 @@ std::optional<QByteArray> MeterLink::ReceiveExactly(qsizetype count)
     const uint32_t start = m_clock.NowMs();
     m_port->SetReadSize(count);
     for (;;) {
-        if ((m_clock.NowMs() - start) / 1000 >= ReceiveSeconds)
+        if (!m_running)
             return std::nullopt;
+        if ((m_clock.NowMs() - start) / 1000 >= ReceiveSeconds) {
+            m_port->Note(LinkNote::ReceiveTimedOut, count);
+            return std::nullopt;
+        }
         if (!Pump(m_port->WaitingCount() < count))
             return std::nullopt;
         if (m_port->WaitingCount() < count)
@@ -154,17 +163,26 @@ bool MeterLink::PumpMessages()
     return Pump(true);
 }
 
+void MeterLink::Cancel()
+{
+    if (m_running && m_port)
+        m_port->Note(LinkNote::Cancelled);
+    m_running = false;
+}
+
 bool MeterLink::Pump(bool mayWait)
 {
     if (m_pump.Pump(mayWait))
         return true;
+    if (m_running && m_port)
+        m_port->Note(LinkNote::Quit);
     m_running = false;
     return false;
 }
 
 void MeterLink::Close()
 {
-    m_monitor.reset(); // the window first: its going clears the running flag
+    m_running = false; // first: the window's going is no Cancel
+    m_monitor.reset();
     m_port.reset();
-    m_running = false;
 }

@@ -37,10 +37,12 @@ public:
     static constexpr uint32_t TickMs = 500;
     // A reply must be complete before this many whole seconds have passed.
     static constexpr uint32_t ReceiveSeconds = 4;
-    // A line end that follows the prompt's line end within this time belongs
-    // to the prompt line. At 9600 baud a meter sends its line feed about 1 ms
-    // after the carriage return; a USB adapter may hold it back for its 16 ms
-    // latency timer. Taken later, it would stand in front of the reply.
+    // Line ends that arrive within this time of the prompt line's own end
+    // belong to the prompt line. At 9600 baud a meter sends its line feed
+    // about 1 ms after the carriage return; a USB adapter may hold it back for
+    // its 16 ms latency timer. Taken later, it would stand in front of the
+    // reply. Counted from the prompt line's end, so a line that keeps sending
+    // line ends cannot hold the wait.
     static constexpr uint32_t LineEndGraceMs = 50;
 
     explicit MeterLink(const LinkServices& services);
@@ -49,20 +51,25 @@ public:
     MeterLink(const MeterLink&) = delete;
     MeterLink& operator=(const MeterLink&) = delete;
 
-    // Opens the port, then the window. False when the port did not open (the
-    // user has been told why) or the window could not be made.
+    // Opens the port, then the window, and the operation is running. False
+    // when the port did not open (the user has been told why) or the window
+    // could not be made.
     bool Open();
     bool EmptyReceiveQueue() override;
     // Waits up to 15 seconds for a line holding a prompt word. False on time-out,
-    // Cancel or a request to quit.
+    // Cancel or a request to quit. Nothing after the prompt line's own line
+    // ends is taken.
     bool WaitForPrompt() override;
     // Drops whatever the meter sent before, then writes the text unchanged.
     bool SendCommand(const QByteArray& text) override;
     // Exactly `count` characters, none of them a zero character, within
-    // 4 seconds. On failure what did arrive stays queued.
+    // 4 seconds. On failure (time-out, Cancel, quit) what did arrive stays
+    // queued.
     std::optional<QByteArray> ReceiveExactly(qsizetype count) override;
     void ShowDownloading(int count) override;
     void StepProgress() override;
+    // From Open until Cancel, a request to quit or Close: once cleared, every
+    // later wait of the operation fails at once.
     bool IsRunning() const override { return m_running; }
     // Dispatches pending events, sleeping when there are none. False when the
     // application is quitting.
@@ -72,8 +79,8 @@ public:
 
 private:
     bool Pump(bool mayWait);
-    void Cancel() { m_running = false; }
-    bool TakeTrailingLineEnds();
+    void Cancel();
+    bool TakeTrailingLineEnds(uint32_t promptLineEnd);
 
     PortOpener& m_ports;
     LinkOwner& m_owner;

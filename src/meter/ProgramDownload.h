@@ -1,10 +1,16 @@
 #pragma once
+#include <QFile>
+
+#include <memory>
+
 #include "document/DownloadRunner.h"
 #include "meter/DownloadTypeDialog.h"
 #include "meter/EventLoopPump.h"
+#include "meter/LinkTrace.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
 #include "meter/SerialPortOpener.h"
+#include "meter/TracingPort.h"
 #include "meter/WidgetLinkOwner.h"
 
 class ProfileStore;
@@ -15,6 +21,9 @@ class QWidget;
 // behind "New (Meter Download)": the serial port the profile names, the type
 // dialog and the link window over the main window, the system's clock and
 // Qt's event loop. Everything passed in must outlive it.
+//
+// With KELVORA_LINK_TRACE naming a file, every link of the session is traced
+// into it (appended), so that a user's failed link can be sent in and replayed.
 class ProgramDownload : public DownloadRunner
 {
 public:
@@ -23,13 +32,19 @@ public:
     int RunDownload(CKvrDoc& document) override { return m_download.RunDownload(document); }
 
     // The parts of a meter link, for the other meter commands.
-    LinkServices Link() { return {m_ports, m_owner, m_clock, m_pump}; }
+    LinkServices Link();
 
 private:
+    bool OpenTrace();
+
     SerialPortOpener m_ports;
     WidgetLinkOwner m_owner;
     SystemMilliClock m_clock;
     EventLoopPump m_pump;
+    QFile m_traceFile;
+    LinkTraceWriter m_trace;
+    TracingPortOpener m_tracingPorts;
+    bool m_tracing; // before the download, which takes the link's parts
     DialogDownloadTypeChooser m_chooser;
     MeterDownload m_download;
 };

@@ -20,6 +20,8 @@
 //   are dropped and the next n are taken, as the link does. With fewer than n
 //   left it fails and leaves them, as a time-out does.
 // - A replay is never cancelled; the progress goes nowhere.
+// A capture has no time in it, so a download whose waits timed out live can
+// replay otherwise; a link trace (TraceReplay) replays with its timing.
 class ReplaySource : public DatalogSource
 {
 public:

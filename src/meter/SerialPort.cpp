@@ -1,9 +1,8 @@
 #include "meter/SerialPort.h"
 
-#include <QFileInfo>
-
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "meter/PortFailureDetail.h"
 
 SerialPort::SerialPort()
 {
@@ -19,7 +18,10 @@ std::unique_ptr<SerialPort> SerialPort::Open(const QString& portName, const QStr
     QSerialPort& serial = port->m_port;
     serial.setPortName(device);
     if (!serial.open(QIODevice::ReadWrite)) {
-        prompter.Warning(Text(TextId::ComPortOpenFailed), PortFailureDetail(portName, device, serial.error(), serial.errorString()));
+        PortFailure failure{portName, device, serial.error(), serial.errorString(), ReadDeviceAccess(device), {}};
+        if (!failure.access.exists)
+            failure.serialDevices = ListSerialDevices();
+        prompter.Warning(Text(TextId::ComPortOpenFailed), PortFailureDetail(failure));
         return nullptr;
     }
     // Outcomes are not examined: on a pseudo-terminal some of these fail
@@ -59,6 +61,13 @@ QByteArray SerialPort::Read()
     return m_port.read(m_readSize);
 }
 
+QByteArray SerialPort::Peek(qsizetype count)
+{
+    if (!m_port.isOpen() || count <= 0)
+        return QByteArray();
+    return m_port.peek(count);
+}
+
 qsizetype SerialPort::WaitingCount()
 {
     return m_port.isOpen() ? qsizetype(m_port.bytesAvailable()) : 0;
@@ -82,29 +91,4 @@ void SerialPort::OnError(QSerialPort::SerialPortError error)
         return;
     if (m_port.isOpen())
         m_port.close();
-}
-
-QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
-                          const QString& reason)
-{
-    const bool named = portName.isEmpty();
-    QString detail = named ? QStringLiteral("The device is %1.").arg(device)
-                           : QStringLiteral("%1 is the device %2.").arg(portName, device);
-    detail += QStringLiteral("\nThe system said: %1").arg(reason);
-    const QFileInfo file(device);
-    if (error == QSerialPort::DeviceNotFoundError || !file.exists()) {
-        detail += QStringLiteral("\n\nThe device does not exist. Check that the cable or adapter is plugged in");
-        detail += named ? QStringLiteral(" and that the device's name is right.")
-                        : QStringLiteral(", or choose another port in the options. The profile maps %1 to a "
-                                         "device with the key %1 in the section [Ports].")
-                              .arg(portName);
-    } else if (error == QSerialPort::PermissionError && !file.isWritable()) {
-        detail += QStringLiteral("\n\nYour account may not use this device. It belongs to the group \"%1\"; "
-                                 "ask for your account to be added to that group (for example with "
-                                 "\"sudo usermod -aG %1 $USER\"), then log out and in again.")
-                      .arg(file.group());
-    } else if (error == QSerialPort::PermissionError) {
-        detail += QStringLiteral("\n\nAnother program may be using the port. Close it and try again.");
-    }
-    return detail;
 }

@@ -27,6 +27,7 @@ public:
 
     void Write(const QByteArray& bytes) override;
     QByteArray Read() override;
+    QByteArray Peek(qsizetype count) override;
     qsizetype WaitingCount() override;
     void SetReadSize(qsizetype size) override { m_readSize = size; }
     void EmptyReceiveQueue() override;
@@ -42,9 +43,3 @@ private:
     QSerialPort m_port;
     qsizetype m_readSize = 1;
 };
-
-// The detail text of the port warning: which device, why it failed, and what
-// the user can do about it. An empty `portName` is a device named directly,
-// so no mapping is spoken of.
-QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
-                          const QString& reason);

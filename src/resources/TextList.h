@@ -168,6 +168,26 @@ KVR_TEXT(SetClockCancel, 100322, "&Cancel")
 KVR_TEXT(SetClockDateLabel, 100323, "Month  /   Day   /   Year")
 KVR_TEXT(SetClockTimeLabel, 100324, "  Hours :  Minutes : Seconds")
 
+// Serial port warning: its detail, what failed and what the user can do
+KVR_TEXT(PortDetailMappedDevice, 100330, "%s is the device %s.")
+KVR_TEXT(PortDetailNamedDevice, 100331, "The device is %s.")
+KVR_TEXT(PortDetailSystemReason, 100332, "The system said: %s")
+KVR_TEXT(PortDetailMissingMapped, 100333,
+         "The device does not exist. Check that the cable or adapter is plugged in, or choose another port in "
+         "the options. The profile maps %s to a device with the key %s in the section [Ports].")
+KVR_TEXT(PortDetailMissingNamed, 100334,
+         "The device does not exist. Check that the cable or adapter is plugged in and that the device's name "
+         "is right.")
+KVR_TEXT(PortDetailSerialDevices, 100335, "Serial devices on this system: %s.")
+KVR_TEXT(PortDetailNoSerialDevices, 100336, "This system shows no serial devices.")
+KVR_TEXT(PortDetailJoinGroup, 100337,
+         "Your account may not use this device. Its group \"%s\" may; ask for your account to be added to that "
+         "group (for example with \"sudo usermod -aG %s $USER\"), then log out and in again.")
+KVR_TEXT(PortDetailNotAccessible, 100338,
+         "Your account may not read and write this device. \"ls -l %s\" shows who may; ask whoever looks "
+         "after this computer for access.")
+KVR_TEXT(PortDetailInUse, 100339, "Another program may be using the port. Close it and try again.")
+
 // Statistics report lines
 KVR_TEXT(StatSerialNumber, 100400, "Meter serial number:  %s")
 KVR_TEXT(StatComputerClock, 100401, "Computer's clock at time of download:  %s")

@@ -118,6 +118,11 @@ public:
         m_script.queue.remove(0, bytes.size());
         return bytes;
     }
+    QByteArray Peek(qsizetype count) override
+    {
+        m_script.Deliver();
+        return m_script.queue.left(count);
+    }
     qsizetype WaitingCount() override
     {
         m_script.Deliver();

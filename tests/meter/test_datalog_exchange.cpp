@@ -4,9 +4,8 @@
 #include "MeterLoopback.h"
 #include "RecordingSink.h"
 #include "VirtualMeter.h"
-#include "document/DownloadFailureText.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "model/GlucoseUnit.h"
 #include "resources/StringTable.h"
 
@@ -122,7 +121,7 @@ Expected Expect(const MeterState& state)
 
 QString Message(int code)
 {
-    const int id = DownloadFailureText(code);
+    const int id = MeterResultText(code);
     return id == 0 ? QString() : QString::fromUtf8(LoadText(id).data(), qsizetype(LoadText(id).size()));
 }
 
@@ -180,7 +179,7 @@ private slots:
         VirtualMeter meter(state, {}, {}, 0);
         MeterLoopback source(meter);
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Success);
 
         QCOMPARE(source.commands, QList<QByteArray>({"DMF", "DMP"}));
         QCOMPARE(sink.serialNumber, QByteArray("S12345678"));
@@ -244,9 +243,9 @@ private slots:
         VirtualMeter meter(Meter(0, true, true, true, false, MixedEntries(false)), faults, {}, 0);
         MeterLoopback source(meter);
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), expected);
+        QCOMPARE(int(RunDatalogExchange(source, sink)), expected);
         QCOMPARE(Message(expected), message);
-        if (expected == DatalogResult::Success)
+        if (expected == int(MeterResult::Success))
             QCOMPARE(sink.meterDate, 20000315);
     }
 
@@ -255,7 +254,7 @@ private slots:
         VirtualMeter meter(Meter(0, true, true, false, false, MixedEntries(false)), {}, {500, true}, 0);
         MeterLoopback source(meter);
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Success);
         QCOMPARE(sink.readings.size(), Expect(meter.State()).readings.size());
     }
 
@@ -272,8 +271,8 @@ private slots:
         MeterLoopback source(meter);
         source.cancelAtStep = step;
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Cancelled));
-        QCOMPARE(Message(DatalogResult::Cancelled), QString());
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Cancelled);
+        QCOMPARE(Message(int(MeterResult::Cancelled)), QString());
         // Stopped at once: no entry was taken after the one that saw Cancel.
         QCOMPARE(source.steps, step);
         QCOMPARE(sink.highCount, 99u);  // the counts are stored on success only
@@ -288,7 +287,7 @@ private slots:
             MeterLoopback source(meter);
             source.cancelInPromptWait = true;
             RecordingSink sink;
-            QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Cancelled));
+            QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Cancelled);
         }
         {
             MeterFaults faults;
@@ -297,7 +296,7 @@ private slots:
             MeterLoopback source(meter);
             source.cancelAtStep = 2;
             RecordingSink sink;
-            QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Cancelled));
+            QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Cancelled);
         }
     }
 
@@ -307,8 +306,8 @@ private slots:
         MeterLoopback source(meter);
         RecordingSink sink;
         sink.allowAllocation = false;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::NoRoom));
-        QCOMPARE(Message(DatalogResult::NoRoom), QString("Could not allocate memory for dialog."));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::NoMemory);
+        QCOMPARE(Message(int(MeterResult::NoMemory)), QString("Could not allocate memory for dialog."));
         QCOMPARE(sink.readings.size(), 0);
         QCOMPARE(source.steps, 0);
     }

@@ -3,7 +3,7 @@
 
 #include "RecordingSink.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "meter/ReplaySource.h"
 
 namespace {
@@ -29,7 +29,7 @@ private slots:
     {
         ReplaySource source(Capture("english-mgdl-12h.cap"));
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Success);
 
         QCOMPARE(sink.serialNumber, QByteArray("S12345678"));
         QCOMPARE(sink.meterLanguage, 0);
@@ -62,7 +62,7 @@ private slots:
     {
         ReplaySource source(Capture("deutsch-mmol-24h.cap"));
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Success);
 
         QCOMPARE(sink.serialNumber, QByteArray("A00000042"));
         QCOMPARE(sink.meterLanguage, 7);
@@ -91,7 +91,7 @@ private slots:
     {
         ReplaySource source(Capture("italiano-extended-mgdl.cap"));
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(source, sink), MeterResult::Success);
 
         QCOMPARE(sink.meterLanguage, 3);
         QCOMPARE(sink.dateOrder, 1);
@@ -146,10 +146,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("count");
         QTest::addColumn<int>("expected");
-        QTest::newRow("leading blank") << QByteArray("  7") << int(DatalogResult::Success);
-        QTest::newRow("zero") << QByteArray("000") << int(DatalogResult::NoEntries);
-        QTest::newRow("negative") << QByteArray("-07") << int(DatalogResult::NoEntries);
-        QTest::newRow("no digits") << QByteArray("ABC") << int(DatalogResult::NoEntries);
+        QTest::newRow("leading blank") << QByteArray("  7") << int(MeterResult::Success);
+        QTest::newRow("zero") << QByteArray("000") << int(MeterResult::NoEntries);
+        QTest::newRow("negative") << QByteArray("-07") << int(MeterResult::NoEntries);
+        QTest::newRow("no digits") << QByteArray("ABC") << int(MeterResult::NoEntries);
     }
     void entryCount()
     {
@@ -159,8 +159,8 @@ private slots:
         capture.replace("P 007", "P " + count);
         ReplaySource source(capture);
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), expected);
-        QCOMPARE(sink.allocations, expected == DatalogResult::Success ? 1 : 0);
+        QCOMPARE(int(RunDatalogExchange(source, sink)), expected);
+        QCOMPARE(sink.allocations, expected == int(MeterResult::Success) ? 1 : 0);
     }
 
     void truncatedCaptures_data()
@@ -169,11 +169,11 @@ private slots:
         QTest::addColumn<int>("expected");
         const QByteArray capture = Capture("english-mgdl-12h.cap");
         const int headerEnd = int(capture.indexOf("P 007")) + 82;
-        QTest::newRow("nothing") << 0 << int(DatalogResult::InitialLinkFailed);
-        QTest::newRow("half the clock reply") << 30 << int(DatalogResult::InitialLinkFailed);
-        QTest::newRow("no second prompt") << int(capture.indexOf("METER 1.0")) << int(DatalogResult::MainLinkFailed);
-        QTest::newRow("half the header") << headerEnd - 40 << int(DatalogResult::HeaderUnreadable);
-        QTest::newRow("cut inside the third entry") << headerEnd + 51 * 2 + 20 << int(DatalogResult::EntryTimeout);
+        QTest::newRow("nothing") << 0 << int(MeterResult::InitialLinkFailed);
+        QTest::newRow("half the clock reply") << 30 << int(MeterResult::InitialLinkFailed);
+        QTest::newRow("no second prompt") << int(capture.indexOf("METER 1.0")) << int(MeterResult::MainLinkFailed);
+        QTest::newRow("half the header") << headerEnd - 40 << int(MeterResult::HeaderUnreadable);
+        QTest::newRow("cut inside the third entry") << headerEnd + 51 * 2 + 20 << int(MeterResult::EntryTimeout);
     }
     void truncatedCaptures()
     {
@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, expected);
         ReplaySource source(Capture("english-mgdl-12h.cap").left(keep));
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(source, sink), expected);
+        QCOMPARE(int(RunDatalogExchange(source, sink)), expected);
     }
 };
 

@@ -15,10 +15,14 @@
 #include "framework/DocumentTemplate.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
+#include "meter/DatalogExchange.h"
 #include "meter/DownloadTypeDialog.h"
 #include "meter/LinkWindow.h"
+#include "meter/LinkTrace.h"
 #include "meter/ProgramDownload.h"
+#include "meter/RecordingSink.h"
 #include "meter/SerialPort.h"
+#include "meter/TraceReplay.h"
 #include "meter/VirtualMeterProcess.h"
 #include "meter/WireRelay.h"
 #include "settings/ProfileStore.h"
@@ -147,6 +151,7 @@ private slots:
     void failures_data();
     void failures();
     void cancelDuringTheDatalog();
+    void linkTraceAskedForInTheEnvironment();
     void portHeldByAnotherProgram();
 };
 
@@ -284,6 +289,30 @@ void TestDownloadEndToEnd::cancelDuringTheDatalog()
     QVERIFY(p.mainWindow.isEnabled());
     QVERIFY(LinkWindows().isEmpty());
     QVERIFY(p.PortIsFree());
+}
+
+// A trace of every link of the session, which replays to the same readings.
+void TestDownloadEndToEnd::linkTraceAskedForInTheEnvironment()
+{
+    QTemporaryDir dir;
+    const QString traceFile = dir.filePath("link.trace");
+    qputenv("KELVORA_LINK_TRACE", QFile::encodeName(traceFile));
+    Program p;
+    qunsetenv("KELVORA_LINK_TRACE");
+    QVERIFY2(p.StartMeter({"--pace", "--datalog", p.WriteDatalog(SmallDatalog)}), qPrintable(p.meter.Error()));
+    CKvrDoc* doc = p.New();
+    QVERIFY2(doc, qPrintable(p.prompter.Texts().join(" | ")));
+
+    QFile file(traceFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QList<TraceEvent>> events = ParseTrace(file.readAll());
+    QVERIFY(events && !events->isEmpty());
+    TraceReplay replay(*events);
+    RecordingSink sink;
+    QCOMPARE(RunDatalogExchange(replay.Link(), sink), MeterResult::Success);
+    QCOMPARE(replay.Divergence(), QString());
+    QCOMPARE(uint32_t(sink.readings.size()), doc->GetReadingCount());
+    QCOMPARE(sink.readings.first().Value, doc->GetValue(0));
 }
 
 void TestDownloadEndToEnd::portHeldByAnotherProgram()

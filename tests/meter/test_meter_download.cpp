@@ -2,7 +2,7 @@
 
 #include "document/KvrDocFixture.h"
 #include "framework/Text.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "meter/DatalogSource.h"
 #include "meter/DownloadSink.h"
 #include "meter/DownloadTypeChooser.h"
@@ -47,15 +47,15 @@ struct DownloadBench {
     {
     }
 
-    int Exchange(DatalogSource& source, DownloadSink& sink)
+    MeterResult Exchange(DatalogSource& source, DownloadSink& sink)
     {
         ++exchanges;
         disabledDuringExchange = !owner.enabled;
         linkOpenDuringExchange = line.open && owner.monitor.alive;
-        if (exchangeResult != DatalogResult::Success)
-            return exchangeResult;
+        if (exchangeResult != int(MeterResult::Success))
+            return MeterResult(exchangeResult);
         if (!source.EmptyReceiveQueue() || !sink.AllocateRecords(2))
-            return -99;
+            return MeterResult::NoMemory;
         sink.SetSerialNumber("S12345678");
         sink.SetDateOrder(1);
         sink.SetClockFormat(1);
@@ -65,7 +65,7 @@ struct DownloadBench {
         sink.SetMeterTime(1135);
         sink.AddReading(3, 20000315, 1130, 104, 0);
         sink.AddReading(2, 20000314, 2210, 187, 4);
-        return DatalogResult::Success;
+        return MeterResult::Success;
     }
 
     // Runs "New" on a fresh document: true when the document is kept.
@@ -88,7 +88,7 @@ struct DownloadBench {
     CodeRecorder recorder;
     std::unique_ptr<CKvrDoc> document;
 
-    int exchangeResult = DatalogResult::Success;
+    int exchangeResult = int(MeterResult::Success);
     int exchanges = 0;
     bool disabledDuringExchange = false;
     bool linkOpenDuringExchange = false;
@@ -184,7 +184,7 @@ void TestMeterDownload::messagesComeAfterTheLinkIsGone()
     Prompter prompter;
     prompter.bench = &b;
     MeterDownload download({b.opener, b.owner, b.clock, b.pump}, b.chooser, prompter, QDateTime::currentDateTime,
-                           [](DatalogSource&, DownloadSink&) { return int(DatalogResult::NoRealReadings); });
+                           [](DatalogSource&, DownloadSink&) { return MeterResult::NoRealReadings; });
     CKvrDoc document(b.docs.settings, prompter, &download);
     QVERIFY(!document.OnNewDocument());
     QCOMPARE(prompter.linkGoneAtEachMessage, QList<bool>({true, true}));

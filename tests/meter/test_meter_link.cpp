@@ -52,6 +52,11 @@ private slots:
     void cancelDuringPromptWait();
     void trailingLineEndTakenWithPrompt_data();
     void trailingLineEndTakenWithPrompt();
+    void trailingLineEndWait_data();
+    void trailingLineEndWait();
+    void waitsAfterCancelFailAtOnce_data();
+    void waitsAfterCancelFailAtOnce();
+    void cancelDuringReceive();
     void sendCommandDropsEarlierInput();
     void receiveExactly_data();
     void receiveExactly();
@@ -81,7 +86,7 @@ void TestMeterLink::openFailures()
         QVERIFY(b.link.Open());
         QVERIFY(b.line.open);
         QVERIFY(b.owner.monitor.alive);
-        QVERIFY(!b.link.IsRunning()); // running starts with the prompt wait
+        QVERIFY(b.link.IsRunning()); // the operation runs from the open on
     }
 }
 
@@ -200,6 +205,92 @@ void TestMeterLink::trailingLineEndTakenWithPrompt()
     const std::optional<QByteArray> received = b.link.ReceiveExactly(37);
     QVERIFY(received);
     QCOMPARE(*received, reply + "\n");
+}
+
+// The wait for the prompt line's trailing line ends: bounded from the prompt
+// line's own end, stopped by Cancel, and it never takes a byte of the next
+// line (a capture holds what was read, and the parser must have seen it all).
+void TestMeterLink::trailingLineEndWait_data()
+{
+    QTest::addColumn<Script>("prompt");
+    QTest::addColumn<uint32_t>("cancelAtMs"); // 0: no Cancel
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<uint32_t>("endMs");
+    QTest::addColumn<QByteArray>("leftQueued");
+
+    Script endless{{400, "INSERT STRIP\r"}};
+    for (uint32_t t = 401; t < 60000; ++t)
+        endless.append({t, QByteArray(1, "\r\n\0"[t % 3])});
+    QTest::newRow("line ends every 1 ms: over 50 ms after the prompt line")
+        << endless << 0u << true << 450u << QByteArray("\r\n\0\r\n\0\r\n\0\r", 10);
+    QTest::newRow("next line at once: its first byte stays")
+        << Script{{400, "INSERT STRIP\r"}, {401, "\nINSERT"}} << 0u << true << 410u << QByteArray("INSERT");
+    QTest::newRow("back-to-back prompt lines: the second stays whole")
+        << Script{{400, "INSERT STRIP\r\nINSERT STRIP\r\n"}} << 0u << true << 400u
+        << QByteArray("INSERT STRIP\r\n");
+    QTest::newRow("a line end later than 50 ms is not waited for")
+        << Script{{400, "INSERT STRIP\r"}, {460, "\n"}} << 0u << true << 450u << QByteArray();
+    QTest::newRow("Cancel while line ends keep coming") << endless << 420u << false << 420u << QByteArray();
+}
+
+void TestMeterLink::trailingLineEndWait()
+{
+    QFETCH(Script, prompt);
+    QFETCH(uint32_t, cancelAtMs);
+    QFETCH(bool, found);
+    QFETCH(uint32_t, endMs);
+    QFETCH(QByteArray, leftQueued);
+
+    Bench b;
+    b.Play(prompt);
+    QVERIFY(b.link.Open());
+    if (cancelAtMs != 0)
+        b.pump.At(cancelAtMs, [&] { b.owner.monitor.cancel(); });
+    QCOMPARE(b.link.WaitForPrompt(), found);
+    QCOMPARE(b.Elapsed(), endMs);
+    b.line.Deliver();
+    if (found)
+        QCOMPARE(b.line.queue, leftQueued);
+}
+
+// The running flag belongs to the operation: a Cancel between two waits is
+// not lost, and every wait after it fails without waiting.
+void TestMeterLink::waitsAfterCancelFailAtOnce_data()
+{
+    QTest::addColumn<bool>("prompt"); // false: a receive
+    QTest::newRow("the second prompt wait") << true;
+    QTest::newRow("a receive") << false;
+}
+
+void TestMeterLink::waitsAfterCancelFailAtOnce()
+{
+    QFETCH(bool, prompt);
+    Bench b;
+    b.Play({{100, "INSERT STRIP\r\n"}, {300, "INSERT STRIP\r\nF1234567890"}});
+    QVERIFY(b.link.Open());
+    QVERIFY(b.link.WaitForPrompt());
+    b.owner.monitor.cancel();
+    const uint32_t cancelledAt = b.Elapsed();
+    const int passes = b.pump.passes;
+    if (prompt)
+        QVERIFY(!b.link.WaitForPrompt());
+    else
+        QVERIFY(!b.link.ReceiveExactly(5));
+    QCOMPARE(b.Elapsed(), cancelledAt);
+    QCOMPARE(b.pump.passes, passes);
+    QVERIFY(!b.link.IsRunning());
+}
+
+void TestMeterLink::cancelDuringReceive()
+{
+    Bench b;
+    b.Play({{100, "INSERT STRIP\r\n"}, {200, "F123"}});
+    QVERIFY(b.link.Open());
+    QVERIFY(b.link.WaitForPrompt());
+    b.pump.At(1000, [&] { b.owner.monitor.cancel(); });
+    QVERIFY(!b.link.ReceiveExactly(37));
+    QCOMPARE(b.Elapsed(), 1000u); // at its next pass, not at the 4 s limit
+    QCOMPARE(b.line.queue, QByteArray("F123")); // what arrived stays queued
 }
 
 void TestMeterLink::sendCommandDropsEarlierInput()

@@ -4,7 +4,7 @@
 #include "LinkFakes.h"
 #include "RecordingSink.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "model/MeterResult.h"
 #include "meter/EventLoopPump.h"
 #include "meter/MeterLink.h"
 #include "meter/MilliClock.h"
@@ -43,7 +43,7 @@ private slots:
         QVERIFY2(link.Open(), qPrintable(prompter.Texts().join('\n')));
 
         RecordingSink sink;
-        QCOMPARE(RunDatalogExchange(link, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(link, sink), MeterResult::Success);
         QCOMPARE(sink.serialNumber, QByteArray("PTY000001"));
         QCOMPARE(sink.meterLanguage, 7);
         QCOMPARE(sink.storageUnit, 0);

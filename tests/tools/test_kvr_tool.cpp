@@ -12,9 +12,11 @@
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DatalogResult.h"
+#include "meter/LinkTrace.h"
+#include "meter/TraceReplay.h"
 #include "meter/DocumentSink.h"
 #include "meter/ReplaySource.h"
+#include "model/MeterResult.h"
 #include "settings/ProfileKeys.h"
 #include "tools/KvrRun.h"
 
@@ -265,8 +267,9 @@ private slots:
         const QString device = meter.Start(MeterArguments());
         QVERIFY(device.startsWith("/dev/"));
         const QString capture = bench.dir.filePath("download.cap");
+        const QString trace = bench.dir.filePath("download.trace");
 
-        const KvrResult run = bench.Run({"download", "--device", device, "--capture", capture});
+        const KvrResult run = bench.Run({"download", "--device", device, "--capture", capture, "--trace", trace});
         QVERIFY2(run.exitCode == 0, run.err);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         const QString saved = QDir(bench.workDir).filePath(DownloadTitle + ".kvr");
@@ -298,9 +301,19 @@ private slots:
         const std::unique_ptr<CKvrDoc> replayed = std::make_unique<CKvrDoc>(*bench.settings, bench.prompter);
         ReplaySource replay(ReadAll(capture));
         DocumentSink sink(*replayed);
-        QCOMPARE(RunDatalogExchange(replay, sink), int(DatalogResult::Success));
+        QCOMPARE(RunDatalogExchange(replay, sink), MeterResult::Success);
         QCOMPARE(ReadingsOf(*replayed), readings);
         QCOMPARE(replayed->GetSerialNumber(), "KV0000042");
+
+        // So does the trace, the link following it to its end.
+        const std::optional<QList<TraceEvent>> events = ParseTrace(ReadAll(trace));
+        QVERIFY(events);
+        TraceReplay traced(*events);
+        CKvrDoc fromTrace(*bench.settings, bench.prompter);
+        DocumentSink traceSink(fromTrace);
+        QCOMPARE(RunDatalogExchange(traced.Link(), traceSink), MeterResult::Success);
+        QCOMPARE(traced.Divergence(), QString());
+        QCOMPARE(ReadingsOf(fromTrace), readings);
     }
 
     void downloadNeverReplacesAFileUnlessNamed()

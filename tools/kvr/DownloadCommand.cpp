@@ -10,12 +10,14 @@
 #include "framework/Document.h"
 #include "framework/Prompter.h"
 #include "meter/CapturingPort.h"
-#include "meter/DatalogResult.h"
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
+#include "meter/LinkTrace.h"
 #include "meter/SerialPortOpener.h"
+#include "meter/TracingPort.h"
+#include "model/MeterResult.h"
 #include "settings/SettingsCache.h"
 
 namespace {
@@ -45,7 +47,7 @@ private:
 // link, 10 to 90 for the exchange.
 int FailureStatus(int result)
 {
-    if (result == DatalogResult::Cancelled || result >= 0)
+    if (result == int(MeterResult::Cancelled) || result >= 0)
         return ToolExit::Cancelled;
     return -result;
 }
@@ -62,6 +64,19 @@ bool FinishCapture(QFile& capture, Prompter& prompter)
     return written;
 }
 
+// The trace is written as the link goes; its end tells whether all of it was.
+bool FinishTrace(QFile& trace, const LinkTraceWriter& writer, Prompter& prompter)
+{
+    if (!trace.isOpen())
+        return true;
+    const bool written = writer.Ok() && trace.flush() && trace.error() == QFileDevice::NoError;
+    if (!written)
+        prompter.Warning(QStringLiteral("Could not write the trace file."),
+                         trace.fileName() + QStringLiteral(": ") + trace.errorString());
+    trace.close();
+    return written;
+}
+
 } // namespace
 
 int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
@@ -74,11 +89,21 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
         return ToolExit::FileFailed;
     }
 
+    QFile traceFile(request.trace);
+    if (!request.trace.isEmpty() && !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        prompter.Warning(QStringLiteral("Could not write the trace file."),
+                         request.trace + QStringLiteral(": ") + traceFile.errorString());
+        return ToolExit::FileFailed;
+    }
+
     SerialPortOpener chosenPort(environment.settings.Store(), prompter, {request.port, request.device});
     CapturingPortOpener capturingPort(chosenPort, capture);
-    PortOpener& ports = capture.isOpen() ? static_cast<PortOpener&>(capturingPort) : chosenPort;
-    ConsoleLinkOwner owner;
+    PortOpener& capturedPort = capture.isOpen() ? static_cast<PortOpener&>(capturingPort) : chosenPort;
     SystemMilliClock clock;
+    LinkTraceWriter trace(traceFile, clock);
+    TracingPortOpener tracingPort(capturedPort, trace);
+    PortOpener& ports = traceFile.isOpen() ? static_cast<PortOpener&>(tracingPort) : capturedPort;
+    ConsoleLinkOwner owner;
     EventLoopPump pump;
     DatalogOnly downloadType;
     MeterDownload download({ports, owner, clock, pump}, downloadType, prompter);
@@ -87,9 +112,9 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     ArgumentFileChooser chooser(request.output, prompter);
     ToolDocuments documents(environment.settings, prompter, chooser, &keeper);
     Document* document = documents.Manager().NewDocument(documents.Readings());
-    const bool captured = FinishCapture(capture, prompter);
+    const bool captured = FinishCapture(capture, prompter) & FinishTrace(traceFile, trace, prompter);
     if (!document) {
-        if (keeper.result == DatalogResult::Cancelled)
+        if (keeper.result == int(MeterResult::Cancelled))
             prompter.Information(QStringLiteral("Download cancelled; nothing was saved."));
         return FailureStatus(keeper.result);
     }

@@ -11,7 +11,7 @@ and the download log come from the profile Kelvora uses
 ($XDG_CONFIG_HOME/Kelvora/KVR.INI, by default ~/.config/Kelvora/KVR.INI).
 
 Commands:
-  download [--port N | --device PATH] [-o FILE] [--capture RAW]
+  download [--port N | --device PATH] [-o FILE] [--capture RAW] [--trace FILE]
                               download the meter's datalog into a .kvr file
   dump FILE                   every field of a .kvr file as JSON
   stats FILE                  the 19 lines of the statistics report
@@ -37,6 +37,7 @@ Exit status:
 )TEXT";
 
 const char DownloadHelp[] = R"TEXT(Usage: kvr download [--port N | --device PATH] [-o FILE] [--capture RAW]
+                    [--trace FILE]
 
 Downloads the meter's datalog into a new readings document and saves it,
 as "New (Meter Download)" does in the program, without its questions: the
@@ -61,14 +62,18 @@ The file:
   --capture RAW   also write every byte received from the meter, in order,
                   to RAW (replaced if it exists): the form a replay of the
                   download reads, so that a failed download can be reported
+  --trace FILE    also write a trace of the link to FILE (replaced if it
+                  exists), as text: every byte each way with its time in
+                  milliseconds, the emptied queues and the waits that gave
+                  up; it replays with its timing
 
 While linking and downloading, a progress bar is shown on standard error
 when that is a terminal. Ctrl+C cancels, like the link window's Cancel:
 nothing is saved and the exit status is 1. A second Ctrl+C ends kvr at once.
 
-Exit status: 0 done; 1 cancelled; 2 the file or RAW could not be written;
-4 or 5 the link could not be made; 10 to 90 the download failed (the value
-of its result code, with the program's message); 64 a usage error.
+Exit status: 0 done; 1 cancelled; 2 the file, RAW or the trace could not be
+written; 4 or 5 the link could not be made; 10 to 90 the download failed
+(the value of its result code, with the program's message); 64 a usage error.
 )TEXT";
 
 const char DumpHelp[] = R"TEXT(Usage: kvr dump FILE

@@ -35,7 +35,7 @@ bool Knows(ToolCommand command, const QString& option)
     if (option == QLatin1String("-o"))
         return command != ToolCommand::Dump && command != ToolCommand::Stats;
     if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
-        option == QLatin1String("--capture"))
+        option == QLatin1String("--capture") || option == QLatin1String("--trace"))
         return command == ToolCommand::Download;
     if (option == QLatin1String("--oldest-first"))
         return command == ToolCommand::ExportCsv;
@@ -127,6 +127,8 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             request.output = value;
         } else if (argument == QLatin1String("--capture")) {
             request.capture = value;
+        } else if (argument == QLatin1String("--trace")) {
+            request.trace = value;
         } else if (argument == QLatin1String("--device")) {
             request.device = value;
         } else if (argument == QLatin1String("--port")) {

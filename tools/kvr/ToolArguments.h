@@ -12,6 +12,7 @@ struct ToolRequest {
     QString file;    // the .kvr file of dump, stats and the exports
     QString output;  // -o; empty: the default (standard output, or the title for download)
     QString capture; // --capture
+    QString trace;   // --trace
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;

@@ -1,0 +1,164 @@
+#include "meter/LinkTrace.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+
+#include <array>
+
+#include "meter/MilliClock.h"
+
+namespace {
+
+struct KindName {
+    TraceKind kind;
+    const char* name;
+    bool hasBytes;
+};
+
+constexpr std::array<KindName, 10> KindNames = {{
+    {TraceKind::Open, "open", false},
+    {TraceKind::Arrived, "arrived", true},
+    {TraceKind::Read, "read", true},
+    {TraceKind::Wrote, "wrote", true},
+    {TraceKind::PurgeIn, "purge-in", false},
+    {TraceKind::PurgeOut, "purge-out", false},
+    {TraceKind::Lost, "lost", true},
+    {TraceKind::TimedOut, "timed-out", true},
+    {TraceKind::Cancelled, "cancelled", false},
+    {TraceKind::Quit, "quit", false},
+}};
+
+const KindName& NameOf(TraceKind kind)
+{
+    for (const KindName& k : KindNames) {
+        if (k.kind == kind)
+            return k;
+    }
+    return KindNames[0];
+}
+
+QByteArray Quoted(const QByteArray& bytes)
+{
+    QByteArray text = "\"";
+    for (const char c : bytes) {
+        switch (c) {
+        case '\r': text += "\\r"; break;
+        case '\n': text += "\\n"; break;
+        case '\t': text += "\\t"; break;
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        default:
+            if (uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F)
+                text += c;
+            else
+                text += "\\x" + QByteArray::number(uint8_t(c), 16).rightJustified(2, '0');
+        }
+    }
+    return text + '"';
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<QByteArray> Unquoted(QByteArrayView text)
+{
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return std::nullopt;
+    QByteArray bytes;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++i + 1 >= text.size())
+            return std::nullopt;
+        switch (text[i]) {
+        case 'r': bytes += '\r'; break;
+        case 'n': bytes += '\n'; break;
+        case 't': bytes += '\t'; break;
+        case '"': bytes += '"'; break;
+        case '\\': bytes += '\\'; break;
+        case 'x': {
+            if (i + 3 >= text.size())
+                return std::nullopt;
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            bytes += char(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray FormatTraceEvent(const TraceEvent& event)
+{
+    const KindName& kind = NameOf(event.kind);
+    QByteArray line = QByteArray::number(event.atMs) + ' ' + kind.name;
+    if (kind.hasBytes)
+        line += ' ' + Quoted(event.bytes);
+    return line + '\n';
+}
+
+std::optional<QList<TraceEvent>> ParseTrace(const QByteArray& text)
+{
+    QList<TraceEvent> events;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty() || line.front() == '#')
+            continue;
+        const qsizetype timeEnd = line.indexOf(' ');
+        if (timeEnd <= 0)
+            return std::nullopt;
+        bool number = false;
+        TraceEvent event;
+        event.atMs = line.first(timeEnd).toUInt(&number);
+        if (!number)
+            return std::nullopt;
+        const QByteArray rest = line.sliced(timeEnd + 1);
+        const qsizetype nameEnd = rest.indexOf(' ');
+        const QByteArray name = nameEnd < 0 ? rest : rest.first(nameEnd);
+        const KindName* kind = nullptr;
+        for (const KindName& k : KindNames) {
+            if (name == QByteArrayView(k.name))
+                kind = &k;
+        }
+        if (!kind || kind->hasBytes != (nameEnd >= 0))
+            return std::nullopt;
+        event.kind = kind->kind;
+        if (kind->hasBytes) {
+            const std::optional<QByteArray> bytes = Unquoted(rest.sliced(nameEnd + 1));
+            if (!bytes)
+                return std::nullopt;
+            event.bytes = *bytes;
+        }
+        events.append(event);
+    }
+    return events;
+}
+
+void LinkTraceWriter::Add(TraceKind kind, const QByteArray& bytes)
+{
+    const uint32_t now = m_clock.NowMs();
+    if (kind == TraceKind::Open)
+        m_start = now;
+    const QByteArray line = FormatTraceEvent({now - m_start, kind, bytes});
+    if (m_file.write(line) != line.size())
+        m_ok = false;
+    if (auto* file = qobject_cast<QFileDevice*>(&m_file); file && !file->flush())
+        m_ok = false;
+}
