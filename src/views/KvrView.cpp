@@ -62,6 +62,7 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CKvrView::SortByColumn);
     // Every change of the selection, whether by mouse, keys or Select All.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CKvrView::RefreshStatisticsPane);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CKvrView::SelectionChanged);
     document.AddView(*this);
 }
 

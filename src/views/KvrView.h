@@ -51,6 +51,9 @@ public:
 
     ReadingListModel& Model() const { return *m_model; }
 
+signals:
+    void SelectionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
