@@ -81,7 +81,6 @@ CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
     connect(m_windows, &DocumentWindowArea::ActiveWindowChanged, this, &CMainFrame::ActiveWindowChanged);
     connect(m_windows, &DocumentWindowArea::CommandStatesChanged, m_commands, &CommandRouting::UpdateStates);
     qApp->installEventFilter(this);
-    m_help = new HelpWindow(this);
 }
 
 CMainFrame::~CMainFrame()
@@ -191,6 +190,14 @@ void CMainFrame::UpdateCommandStates()
     m_commands->UpdateStates();
 }
 
+void CMainFrame::ShowHelp(const QString& section)
+{
+    // Made when first asked for: most starts never need it.
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->ShowTopic(section);
+}
+
 bool CMainFrame::IsChecked(int command) const
 {
     if (command == CommandId::ViewToolbar)
@@ -236,8 +243,8 @@ void CMainFrame::OnCommand(int id)
     case CommandId::ViewToolbar: m_toolBar->setVisible(!m_toolBar->isVisible()); break;
     case CommandId::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
     case CommandId::HelpTopics:
-    case CommandId::Help: m_help->ShowTopic(QString()); break;
-    case CommandId::ContextHelp: m_help->ShowTopic(HelpSection(m_windows->ActiveFrame())); break;
+    case CommandId::Help: ShowHelp(QString()); break;
+    case CommandId::ContextHelp: ShowHelp(HelpSection(m_windows->ActiveFrame())); break;
     case CommandId::WindowNew: m_windows->OpenAnotherWindow(); break;
     case CommandId::WindowCascade: m_windows->cascadeSubWindows(); break;
     case CommandId::WindowTile: m_windows->tileSubWindows(); break;
@@ -284,7 +291,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_help->close();
+    if (m_help)
+        m_help->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -51,6 +51,7 @@ public:
     int CurrentMenuResource() const;
     QMdiArea* MdiArea() const { return m_windows; }
     QToolBar* ToolBar() const { return m_toolBar; }
+    // The user guide's window; null until help was first asked for.
     HelpWindow* Help() const { return m_help; }
 
     // Command routing; a command nobody handles is greyed.
@@ -85,6 +86,7 @@ private:
     void ShowSplash();
     void ActiveWindowChanged();
     void UpdateIndicators();
+    void ShowHelp(const QString& section);
     bool IsChecked(int command) const;
 
     ProfileStore& m_profile;
