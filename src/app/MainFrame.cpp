@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "app/CommandPictures.h"
 #include "app/CommandRouting.h"
@@ -261,6 +262,10 @@ void CMainFrame::setVisible(bool visible)
         const QRect placement = ReadFittedPlacement(m_profile);
         resize(placement.size());
         move(placement.topLeft());
+        // Asked of the window itself as well: a move to the corner where an
+        // unshown widget already is leaves the place to the window manager.
+        create();
+        windowHandle()->setFramePosition(placement.topLeft());
         m_placed = true;
     }
     QMainWindow::setVisible(visible);

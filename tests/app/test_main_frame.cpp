@@ -316,6 +316,7 @@ void TestMainFrame::toolbarFollowsTheProgramAtOnce()
     QVERIFY(paste->isEnabled());
     QGuiApplication::clipboard()->clear();
     QVERIFY(!paste->isEnabled());
+    f.Frame().SetApplicationTargets({f.app.get()}); // the probe goes first
 }
 
 void TestMainFrame::keysSendTheirCommands()

@@ -123,20 +123,24 @@ void TestStartup::placementComesFromTheProfile()
 
 void TestStartup::damagedPlacementFitsTheScreen_data()
 {
-    QTest::addColumn<QRect>("written");
+    // As the keys hold them: a QRect of the larger ones would overflow.
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     QTest::addColumn<QRect>("shown");
     const QRect area = AvailableArea();
     const int most = std::numeric_limits<int>::max();
     const int least = std::numeric_limits<int>::min();
-    QTest::newRow("fits") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
-    QTest::newRow("width 40000") << QRect(0, 0, 40000, 480) << QRect(0, 0, area.width(), 480);
-    QTest::newRow("height 40000") << QRect(0, 0, 640, 40000) << QRect(0, 0, 640, area.height());
-    QTest::newRow("both 40000") << QRect(0, 0, 40000, 40000) << area;
-    QTest::newRow("largest int size") << QRect(0, 0, most, most) << area;
-    QTest::newRow("largest int corner") << QRect(most, most, 640, 480)
+    QTest::newRow("fits") << 10 << 20 << 300 << 200 << QRect(10, 20, 300, 200);
+    QTest::newRow("width 40000") << 0 << 0 << 40000 << 480 << QRect(0, 0, area.width(), 480);
+    QTest::newRow("height 40000") << 0 << 0 << 640 << 40000 << QRect(0, 0, 640, area.height());
+    QTest::newRow("both 40000") << 0 << 0 << 40000 << 40000 << area;
+    QTest::newRow("largest int size") << 0 << 0 << most << most << area;
+    QTest::newRow("largest int corner") << most << most << 640 << 480
                                         << QRect(area.right() + 1 - 640, area.bottom() + 1 - 480, 640, 480);
-    QTest::newRow("smallest int corner") << QRect(least, least, 640, 480) << QRect(area.topLeft(), QSize(640, 480));
-    QTest::newRow("out past the edge") << QRect(area.width() - 100, 0, 640, 480)
+    QTest::newRow("smallest int corner") << least << least << 640 << 480 << QRect(area.topLeft(), QSize(640, 480));
+    QTest::newRow("out past the edge") << area.width() - 100 << 0 << 640 << 480
                                        << QRect(area.width() - 640, 0, 640, 480);
 }
 
@@ -144,11 +148,13 @@ void TestStartup::damagedPlacementFitsTheScreen_data()
 // that size, and the next close writes back what was shown.
 void TestStartup::damagedPlacementFitsTheScreen()
 {
-    QFETCH(QRect, written);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, width);
+    QFETCH(int, height);
     QFETCH(QRect, shown);
     AppFixture f;
-    // Not as a QRect: its right edge would overflow.
-    WritePlacementKeys(f.profile, written.x(), written.y(), written.width(), written.height());
+    WritePlacementKeys(f.profile, x, y, width, height);
     QVERIFY(f.Start());
 
     QCOMPARE(f.Frame().RestoredPlacement(), shown);
