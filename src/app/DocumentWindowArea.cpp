@@ -108,6 +108,11 @@ void DocumentWindowArea::TitleChanged(Document& document)
     SubWindowActivated();
 }
 
+void DocumentWindowArea::ModifiedChanged(Document&)
+{
+    emit CommandStatesChanged();
+}
+
 void DocumentWindowArea::UpdateTitles(const Document& document)
 {
     const std::vector<DocumentFrame*> frames = FramesOf(document);

@@ -48,14 +48,15 @@ public:
     bool OpenWindow(Document& document) override;
     void ActivateWindow(Document& document) override;
     void TitleChanged(Document& document) override;
+    void ModifiedChanged(Document& document) override;
     void CloseWindows(Document& document) override;
 
 signals:
     // Another window became active, the last one closed, or the active
     // document was renamed.
     void ActiveWindowChanged();
-    // What a command can do may have changed inside a window (its selection,
-    // its active pane).
+    // What a command can do may have changed: in a window (its selection,
+    // its active pane) or in a document (its modified flag).
     void CommandStatesChanged();
 
 private:

@@ -74,7 +74,8 @@ struct WindowsFixture : AppFixture {
 };
 
 // An application target whose commands depend on what the tests change:
-// Cut on the active list's selection, Paste on the clipboard.
+// Cut on the active list's selection, Paste on the clipboard, the meter
+// clock on the active document's modified flag.
 class ProbeTarget : public CommandTarget
 {
 public:
@@ -89,6 +90,10 @@ public:
         }
         if (id == CommandId::EditPaste)
             return QGuiApplication::clipboard()->text().isEmpty() ? CommandState::Disabled : CommandState::Enabled;
+        if (id == CommandId::SetMeterClock) {
+            const Document* document = m_frame.ActiveDocument();
+            return document && document->IsModified() ? CommandState::Enabled : CommandState::Disabled;
+        }
         return CommandState::NotHandled;
     }
 
@@ -296,7 +301,7 @@ void TestMainFrame::toolbarFollowsTheProgramAtOnce()
     f.app->SetDownloadRunner(nullptr);
     QVERIFY(!newDownload->isEnabled());
 
-    // The selection of the active list and the clipboard.
+    // The selection of the active list, the clipboard, the modified flag.
     ProbeTarget probe(f.Frame());
     f.Frame().SetApplicationTargets({f.app.get(), &probe});
     QAction* cut = ToolbarButton(f.Frame(), CommandId::EditCut);
@@ -316,6 +321,13 @@ void TestMainFrame::toolbarFollowsTheProgramAtOnce()
     QVERIFY(paste->isEnabled());
     QGuiApplication::clipboard()->clear();
     QVERIFY(!paste->isEnabled());
+
+    QAction* clock = ToolbarButton(f.Frame(), CommandId::SetMeterClock);
+    QVERIFY(!clock->isEnabled());
+    f.Frame().ActiveDocument()->SetModifiedFlag(true);
+    QVERIFY(clock->isEnabled());
+    f.Frame().ActiveDocument()->SetModifiedFlag(false);
+    QVERIFY(!clock->isEnabled());
     f.Frame().SetApplicationTargets({f.app.get()}); // the probe goes first
 }
 
