@@ -19,6 +19,7 @@ CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, int menuResource
     m_readings = {panes.List, panes.List};
     m_active = &m_readings;
     AddView(*panes.List);
+    connect(panes.List, &CKvrView::SelectionChanged, this, &DocumentFrame::CommandStatesChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
@@ -29,10 +30,13 @@ View* CChildFrame::GetActiveView() const
 
 void CChildFrame::FocusChanged(QWidget* now)
 {
+    const Pane* before = m_active;
     for (const Pane* pane : {&m_statistics, &m_readings}) {
         if (now && (now == pane->Widget || pane->Widget->isAncestorOf(now)))
             m_active = pane;
     }
+    if (m_active != before)
+        emit CommandStatesChanged();
 }
 
 CommandState CChildFrame::QueryCommand(int id) const
@@ -50,4 +54,5 @@ void CChildFrame::OnCommand(int id)
     const Pane* other = (m_active == &m_readings) ? &m_statistics : &m_readings;
     m_active = other;
     other->Widget->setFocus(Qt::OtherFocusReason);
+    emit CommandStatesChanged();
 }

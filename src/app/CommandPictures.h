@@ -4,4 +4,8 @@
 // The picture of a command for the toolbar and the menus; a null icon for
 // a command without one. Greyed commands show it faded, so that they read
 // as unavailable at a glance.
+//
+// Each picture is drawn from its SVG only when a size is first shown, once
+// per size, mode and scale, and every menu and button of the command shares
+// it.
 QIcon CommandPicture(int command);

@@ -38,6 +38,11 @@ public:
     // its other frames.
     void Detach();
 
+signals:
+    // What the window's commands can do may have changed (a new selection,
+    // another active pane).
+    void CommandStatesChanged();
+
 protected:
     // Each frame kind adds its views here, so that Detach finds them.
     void AddView(View& view);

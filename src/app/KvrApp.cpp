@@ -91,7 +91,7 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
         return false;
     m_fileCommands = std::make_unique<FileCommands>(*m_documents, [this] { return m_mainFrame->ActiveDocument(); });
     m_mainFrame->SetApplicationTargets({this, m_fileCommands.get()});
-    m_documents->SetWindows(m_mainFrame.get());
+    m_documents->SetWindows(&m_mainFrame->Windows());
 
     // 6. The file types are known to the desktop through the installed
     //    .desktop entry and MIME types; opening from there is step 9.
@@ -103,14 +103,23 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
     if (graphKind)
         m_mainFrame->AddDocumentKind(*m_graphTemplate, MenuResource::Graph, graphKind->MakeFrame);
 
-    // 8, 9. Open the named file, if any; a plain start opens nothing and
-    //       never starts a download.
-    if (!command.FileToOpen.isEmpty() && !m_documents->OpenDocumentFile(command.FileToOpen))
-        return false;
-
-    // 10. Show the main window.
+    // 10. Show the main window, and only then
+    // 8, 9. open the named file, if any, as the Open command would: the
+    //       document's window takes the size of the shown window's area. A
+    //       plain start opens nothing and never starts a download.
     m_mainFrame->show();
+    if (!command.FileToOpen.isEmpty() && !m_documents->OpenDocumentFile(command.FileToOpen)) {
+        m_mainFrame->hide();
+        return false;
+    }
     return true;
+}
+
+void CKvrApp::SetDownloadRunner(DownloadRunner* download)
+{
+    m_download.Installed = download;
+    if (m_mainFrame)
+        m_mainFrame->UpdateCommandStates();
 }
 
 void CKvrApp::InstallDocumentCommands(Document& document)

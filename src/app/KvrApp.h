@@ -49,7 +49,7 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     // The meter download behind "New"; without one, "New" is greyed.
-    void SetDownloadRunner(DownloadRunner* download) { m_download.Installed = download; }
+    void SetDownloadRunner(DownloadRunner* download);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     DocumentManager& Documents() const { return *m_documents; }

@@ -1,33 +1,27 @@
 #include "app/MainFrame.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "app/CommandPictures.h"
+#include "app/CommandRouting.h"
 #include "app/DocumentFrame.h"
 #include "app/HelpWindow.h"
 #include "app/KeyLocks.h"
-#include "app/MenuBuilder.h"
+#include "app/MainMenuBar.h"
 #include "app/SplashWindow.h"
-#include "framework/CommandRoute.h"
+#include "app/WindowPlacement.h"
 #include "framework/Document.h"
 #include "framework/DocumentManager.h"
 #include "framework/Prompter.h"
-#include "framework/RecentFileList.h"
 #include "framework/Text.h"
-#include "framework/View.h"
 #include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandPrompts.h"
@@ -36,10 +30,6 @@
 #include "settings/ProfileKeys.h"
 
 namespace {
-// How often the toolbar and the lock indicators catch up with the program.
-constexpr int kIdleUpdateMs = 250;
-constexpr int kRecentFileTextWidth = 420;
-
 QLabel* Indicator(int text, QWidget* parent)
 {
     auto* label = new QLabel(Text(text), parent);
@@ -47,6 +37,14 @@ QLabel* Indicator(int text, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 12);
     return label;
+}
+
+bool IsLockKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
 }
 
 // Sections of the user guide for context help.
@@ -71,31 +69,24 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(ProfileStore& profile, Prompter& 
 }
 
 CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
-    : m_profile(profile), m_documents(documents), m_mdi(new QMdiArea(this))
+    : m_profile(profile), m_documents(documents), m_windows(new DocumentWindowArea(documents, this))
 {
     setWindowTitle(Text(TextId::AppTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
-    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { SubWindowActivated(); });
-
-    BuildMenus();
+    setCentralWidget(m_windows);
+    m_commands = new CommandRouting([this] { return m_windows->ActiveFrame(); }, *this, this);
+    m_menus = new MainMenuBar(*this, *m_commands, documents.RecentFiles(), *m_windows,
+                              [this](int command) { return IsChecked(command); });
+    m_menus->Show(MenuResource::NoDocument);
     BuildAccelerators();
-    ShowMenuBar(MenuResource::NoDocument);
-
-    m_help = new HelpWindow(this);
-    m_idleUpdate.setInterval(kIdleUpdateMs);
-    connect(&m_idleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
-    m_idleUpdate.start();
+    connect(m_windows, &DocumentWindowArea::ActiveWindowChanged, this, &CMainFrame::ActiveWindowChanged);
+    connect(m_windows, &DocumentWindowArea::CommandStatesChanged, m_commands, &CommandRouting::UpdateStates);
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    // The frames go with the MDI area; their views must not outlive the
-    // documents' knowledge of them.
-    for (DocumentFrame* frame : m_frames)
-        frame->Detach();
+    qApp->removeEventFilter(this);
 }
 
 // Qt widgets cannot fail to be made, so neither can the bars.
@@ -119,6 +110,7 @@ void CMainFrame::CreateBars()
         action->setStatusTip(prompt.section(u'\n', 0, 0));
         action->setToolTip(prompt.section(u'\n', 1, 1));
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        m_commands->Follow(action);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
@@ -133,26 +125,6 @@ void CMainFrame::CreateBars()
     bar->addPermanentWidget(m_numIndicator);
     bar->addPermanentWidget(m_scrollIndicator);
     UpdateIndicators();
-}
-
-void CMainFrame::BuildMenus()
-{
-    const auto run = [this](int command) { RunCommand(command); };
-    for (int resource : {MenuResource::NoDocument, MenuResource::Readings, MenuResource::Graph}) {
-        QList<QMenu*>& menus = m_menuBars[resource];
-        for (const MenuEntry& entry : MenuBar(resource)) {
-            QMenu* menu = BuildMenu(entry, this, run);
-            menus.append(menu);
-            // Submenus are brought up to date as they open, too.
-            const auto track = [this](QMenu* m, const auto& self) -> void {
-                connect(m, &QMenu::aboutToShow, this, [this, m] { UpdateMenu(m); });
-                for (QAction* action : m->actions())
-                    if (action->menu())
-                        self(action->menu(), self);
-            };
-            track(menu, track);
-        }
-    }
 }
 
 void CMainFrame::BuildAccelerators()
@@ -179,270 +151,71 @@ void CMainFrame::ShowSplash()
     splash->show();
 }
 
-void CMainFrame::ShowMenuBar(int resource)
+void CMainFrame::SetApplicationTargets(std::vector<CommandTarget*> targets)
 {
-    if (resource == m_currentMenu)
-        return;
-    QMenuBar* bar = menuBar();
-    bar->clear(); // removes the menus' actions; the menus themselves stay ours
-    for (QMenu* menu : m_menuBars[resource])
-        bar->addMenu(menu);
-    m_currentMenu = resource;
-}
-
-void CMainFrame::SubWindowActivated()
-{
-    // The focus leaving the MDI area (a dialog, the toolbar) deactivates
-    // its window; that window stays the one that commands go to.
-    auto* frame = qobject_cast<DocumentFrame*>(m_mdi->currentSubWindow());
-    if (!frame)
-        frame = m_lastActive.data();
-    if (frame && !frame->GetDocument())
-        frame = nullptr;
-    m_lastActive = frame;
-    ShowMenuBar(frame ? frame->MenuResource() : MenuResource::NoDocument);
-    const Document* document = frame ? frame->GetDocument() : nullptr;
-    setWindowTitle(document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle()
-                            : Text(TextId::AppTitle));
-    UpdateCommandStates();
-}
-
-DocumentFrame* CMainFrame::ActiveFrame() const
-{
-    DocumentFrame* frame = m_lastActive.data();
-    return (frame && frame->GetDocument()) ? frame : nullptr;
-}
-
-Document* CMainFrame::ActiveDocument() const
-{
-    const DocumentFrame* frame = ActiveFrame();
-    return frame ? frame->GetDocument() : nullptr;
-}
-
-std::vector<DocumentFrame*> CMainFrame::FramesOf(const Document& document) const
-{
-    std::vector<DocumentFrame*> frames;
-    for (DocumentFrame* frame : m_frames)
-        if (frame->GetDocument() == &document)
-            frames.push_back(frame);
-    return frames;
-}
-
-std::vector<CommandTarget*> CMainFrame::Route() const
-{
-    std::vector<CommandTarget*> targets;
-    if (DocumentFrame* frame = ActiveFrame()) {
-        if (View* view = frame->GetActiveView())
-            targets.push_back(view);
-        targets.push_back(frame->GetDocument());
-        targets.push_back(frame);
-    }
-    targets.push_back(const_cast<CMainFrame*>(this));
-    targets.insert(targets.end(), m_applicationTargets.begin(), m_applicationTargets.end());
-    return targets;
-}
-
-bool CMainFrame::IsCommandEnabled(int id) const
-{
-    return CommandRoute(Route()).IsEnabled(id);
-}
-
-bool CMainFrame::RunCommand(int id)
-{
-    const bool ran = CommandRoute(Route()).Run(id);
-    UpdateCommandStates();
-    return ran;
-}
-
-void CMainFrame::UpdateCommandStates()
-{
-    if (!m_toolBar)
-        return;
-    for (QAction* action : m_toolBar->actions())
-        if (const int command = ActionCommand(action))
-            action->setEnabled(IsCommandEnabled(command));
-    UpdateIndicators();
-}
-
-void CMainFrame::UpdateMenu(QMenu* menu)
-{
-    for (QAction* action : menu->actions()) {
-        const int command = ActionCommand(action);
-        if (command == 0)
-            continue;
-        action->setEnabled(IsCommandEnabled(command));
-        if (command == CommandId::ViewToolbar)
-            action->setChecked(m_toolBar->isVisible());
-        else if (command == CommandId::ViewStatusBar)
-            action->setChecked(statusBar()->isVisible());
-    }
-    UpdateRecentFiles(menu);
-    UpdateWindowList(menu);
-}
-
-void CMainFrame::UpdateRecentFiles(QMenu* menu)
-{
-    const QStringList entries = m_documents.RecentFiles().Entries();
-    for (QAction* action : menu->actions()) {
-        if (action->property(RecentFilePlaceholderMark).toBool()) {
-            action->setVisible(entries.isEmpty());
-            continue;
-        }
-        const int index = ActionCommand(action) - CommandId::RecentFileFirst;
-        if (index < 0 || index >= RecentFileList::MaxEntries)
-            continue;
-        action->setVisible(index < entries.size());
-        if (index < entries.size()) {
-            const QString path = QDir::toNativeSeparators(entries[index]);
-            action->setText(NumberedMenuText(
-                index + 1, menu->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentFileTextWidth)));
-        }
-    }
-}
-
-void CMainFrame::UpdateWindowList(QMenu* menu)
-{
-    if (!menu->property(WindowListMark).toBool())
-        return;
-    for (QAction* action : menu->actions())
-        if (action->property(WindowListMark).toBool())
-            delete action;
-    if (m_frames.empty())
-        return;
-    menu->addSeparator()->setProperty(WindowListMark, true);
-    int number = 0;
-    for (DocumentFrame* frame : m_frames) {
-        QAction* action = menu->addAction(NumberedMenuText(++number, frame->windowTitle()));
-        action->setProperty(WindowListMark, true);
-        action->setCheckable(true);
-        action->setChecked(frame == ActiveFrame());
-        QPointer<DocumentFrame> target(frame);
-        connect(action, &QAction::triggered, this, [this, target] {
-            if (target)
-                m_mdi->setActiveSubWindow(target);
-        });
-    }
-}
-
-void CMainFrame::UpdateIndicators()
-{
-    const KeyLocks locks = ReadKeyLocks();
-    m_capsIndicator->setEnabled(locks.Caps);
-    m_numIndicator->setEnabled(locks.Num);
-    m_scrollIndicator->setEnabled(locks.Scroll);
+    m_commands->SetApplicationTargets(std::move(targets));
 }
 
 void CMainFrame::AddDocumentKind(const DocumentTemplate& documentTemplate, int menuResource, FrameFactory factory)
 {
-    m_kinds[&documentTemplate] = DocumentKind{menuResource, std::move(factory)};
+    m_windows->AddDocumentKind(documentTemplate, menuResource, std::move(factory));
 }
 
-bool CMainFrame::OpenWindow(Document& document)
+int CMainFrame::CurrentMenuResource() const
 {
-    const auto kind = m_kinds.find(document.GetTemplate());
-    if (kind == m_kinds.end())
-        return false;
-    DocumentFrame* frame = kind->second.Factory(document);
-    if (!frame)
-        return false;
-    frame->SetCloseRequest([this](DocumentFrame& closing) { return CloseFrame(closing); });
-    m_frames.push_back(frame);
-    m_mdi->addSubWindow(frame);
-    // The whole area: the default main window is small, and a readings window
-    // needs the height of its statistics pane and the width of its columns.
-    const QSize area = m_mdi->viewport()->size();
-    frame->resize(std::max(area.width(), 480), std::max(area.height(), 320));
-    UpdateTitles(document);
-    frame->show();
-    m_mdi->setActiveSubWindow(frame);
-    // A download's link window had the focus; give it back to the program's
-    // own window, so that the keys reach the new document at once.
-    activateWindow();
-    SubWindowActivated();
-    return true;
+    return m_menus->CurrentResource();
 }
 
-void CMainFrame::ActivateWindow(Document& document)
+void CMainFrame::ActiveWindowChanged()
 {
-    const std::vector<DocumentFrame*> frames = FramesOf(document);
-    if (frames.empty())
+    const DocumentFrame* frame = m_windows->ActiveFrame();
+    m_menus->Show(frame ? frame->MenuResource() : MenuResource::NoDocument);
+    const Document* document = frame ? frame->GetDocument() : nullptr;
+    setWindowTitle(document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle()
+                            : Text(TextId::AppTitle));
+    m_commands->UpdateStates();
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    return m_commands->IsEnabled(id);
+}
+
+bool CMainFrame::RunCommand(int id)
+{
+    return m_commands->Run(id);
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    m_commands->UpdateStates();
+}
+
+void CMainFrame::ShowHelp(const QString& section)
+{
+    // Made when first asked for: most starts never need it.
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->ShowTopic(section);
+}
+
+bool CMainFrame::IsChecked(int command) const
+{
+    if (command == CommandId::ViewToolbar)
+        return m_toolBar && m_toolBar->isVisible();
+    if (command == CommandId::ViewStatusBar)
+        return statusBar()->isVisible();
+    return false;
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    if (!m_capsIndicator)
         return;
-    if (frames.front()->isMinimized())
-        frames.front()->showNormal();
-    m_mdi->setActiveSubWindow(frames.front());
-}
-
-void CMainFrame::TitleChanged(Document& document)
-{
-    UpdateTitles(document);
-    SubWindowActivated();
-}
-
-void CMainFrame::UpdateTitles(const Document& document)
-{
-    const std::vector<DocumentFrame*> frames = FramesOf(document);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        // Several windows of one document are told apart by a number.
-        const QString title =
-            frames.size() > 1 ? QStringLiteral("%1:%2").arg(document.GetTitle()).arg(i + 1) : document.GetTitle();
-        frames[i]->setWindowTitle(title);
-    }
-}
-
-void CMainFrame::Forget(DocumentFrame& frame)
-{
-    frame.Detach();
-    m_frames.erase(std::remove(m_frames.begin(), m_frames.end(), &frame), m_frames.end());
-    if (m_lastActive == &frame)
-        m_lastActive = nullptr;
-    frame.hide();
-    frame.deleteLater();
-}
-
-void CMainFrame::CloseWindows(Document& document)
-{
-    for (DocumentFrame* frame : FramesOf(document))
-        Forget(*frame);
-    SubWindowActivated();
-}
-
-bool CMainFrame::CloseFrame(DocumentFrame& frame)
-{
-    Document* document = frame.GetDocument();
-    if (!document)
-        return true;
-    if (FramesOf(*document).size() > 1) {
-        Forget(frame);
-        UpdateTitles(*document);
-        SubWindowActivated();
-        return true;
-    }
-    // The last window of a document closes the document, asking to save it.
-    return m_documents.Close(*document);
-}
-
-void CMainFrame::OpenAnotherWindow()
-{
-    if (Document* document = ActiveDocument())
-        OpenWindow(*document);
-}
-
-void CMainFrame::ArrangeIcons()
-{
-    // Minimised windows in a row along the bottom of the area.
-    int x = 0;
-    const int bottom = m_mdi->viewport()->height();
-    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        window->move(x, bottom - window->height());
-        x += window->width();
-    }
-}
-
-void CMainFrame::ShowHelp(const QString& anchor)
-{
-    m_help->ShowTopic(anchor);
+    const KeyLocks locks = ReadKeyLocks();
+    m_capsIndicator->setEnabled(locks.Caps);
+    m_numIndicator->setEnabled(locks.Num);
+    m_scrollIndicator->setEnabled(locks.Scroll);
 }
 
 CommandState CMainFrame::QueryCommand(int id) const
@@ -455,11 +228,11 @@ CommandState CMainFrame::QueryCommand(int id) const
     case CommandId::ContextHelp:
         return CommandState::Enabled;
     case CommandId::WindowNew:
-        return ActiveFrame() ? CommandState::Enabled : CommandState::Disabled;
+        return m_windows->ActiveFrame() ? CommandState::Enabled : CommandState::Disabled;
     case CommandId::WindowCascade:
     case CommandId::WindowTile:
     case CommandId::WindowArrange:
-        return m_frames.empty() ? CommandState::Disabled : CommandState::Enabled;
+        return m_windows->Frames().empty() ? CommandState::Disabled : CommandState::Enabled;
     default:
         return CommandState::NotHandled;
     }
@@ -472,11 +245,11 @@ void CMainFrame::OnCommand(int id)
     case CommandId::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
     case CommandId::HelpTopics:
     case CommandId::Help: ShowHelp(QString()); break;
-    case CommandId::ContextHelp: ShowHelp(HelpSection(ActiveFrame())); break;
-    case CommandId::WindowNew: OpenAnotherWindow(); break;
-    case CommandId::WindowCascade: m_mdi->cascadeSubWindows(); break;
-    case CommandId::WindowTile: m_mdi->tileSubWindows(); break;
-    case CommandId::WindowArrange: ArrangeIcons(); break;
+    case CommandId::ContextHelp: ShowHelp(HelpSection(m_windows->ActiveFrame())); break;
+    case CommandId::WindowNew: m_windows->OpenAnotherWindow(); break;
+    case CommandId::WindowCascade: m_windows->cascadeSubWindows(); break;
+    case CommandId::WindowTile: m_windows->tileSubWindows(); break;
+    case CommandId::WindowArrange: m_windows->ArrangeIcons(); break;
     default: break;
     }
 }
@@ -486,9 +259,14 @@ void CMainFrame::setVisible(bool visible)
     if (visible && !isVisible()) {
         // The position is the window's outer corner, title bar included, as
         // the profile has always meant it; the size is the window's own.
-        const QRect placement = ReadWindowPlacement(m_profile);
+        const QRect placement = ReadFittedPlacement(m_profile);
         resize(placement.size());
         move(placement.topLeft());
+        // Asked of the window itself as well: a move to the corner where an
+        // unshown widget already is leaves the place to the window manager.
+        create();
+        windowHandle()->setFramePosition(placement.topLeft());
+        m_placed = true;
     }
     QMainWindow::setVisible(visible);
 }
@@ -502,13 +280,38 @@ QRect CMainFrame::RestoredPlacement() const
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // The main window is disabled only while a meter link is open. Closing
+    // now would ask the save question, or end the program, from inside the
+    // link's wait; the link's window has its own Cancel.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     // The restored rectangle, so that a maximised window comes back at its
-    // normal size; written before any save question.
-    WriteWindowPlacement(m_profile, RestoredPlacement());
+    // normal size; written before any save question, and only for a window
+    // that was shown.
+    if (m_placed)
+        WriteWindowPlacement(m_profile, RestoredPlacement());
     if (!m_documents.CloseAll()) {
         event->ignore();
         return;
     }
-    m_help->close();
+    if (m_help)
+        m_help->close();
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // The lock keys may have changed while another program had the keyboard.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateIndicators();
+    QMainWindow::changeEvent(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsLockKey(event))
+        UpdateIndicators();
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,42 +1,33 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
 
+#include "app/DocumentWindowArea.h"
 #include "framework/CommandTarget.h"
-#include "framework/DocumentWindows.h"
 
+class CommandRouting;
 class DocumentFrame;
 class DocumentManager;
 class DocumentTemplate;
 class HelpWindow;
+class MainMenuBar;
 class ProfileStore;
 class Prompter;
 class QLabel;
-class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
 class QToolBar;
 
-// The main window: the menu bar that matches the active window, the
-// toolbar, the status bar, and the document windows inside it. It makes the
-// windows of documents for the document manager, routes every command
-// (view, document, frame, main window, application) and keeps its
-// placement in the profile.
-class CMainFrame : public QMainWindow, public CommandTarget, public DocumentWindows
+// The main window: the toolbar, the status bar and the placement, around
+// the document windows (DocumentWindowArea), the menu bar of the active
+// window (MainMenuBar) and the routing of every command (CommandRouting).
+// Its own commands are the bars, the Window menu and help.
+class CMainFrame : public QMainWindow, public CommandTarget
 {
     Q_OBJECT
 
 public:
-    // Makes the frame of a document of one kind, without a parent: the MDI
-    // area takes it.
-    using FrameFactory = std::function<DocumentFrame*(Document&)>;
+    using FrameFactory = DocumentWindowArea::FrameFactory;
 
     // Asks the disclaimer (beep, error icon) and builds the window with its
     // bars, the toolbar docked at the top. Null when the answer was not Yes;
@@ -46,86 +37,67 @@ public:
     ~CMainFrame() override;
 
     // The application's own command targets, asked after the main window.
-    void SetApplicationTargets(std::vector<CommandTarget*> targets) { m_applicationTargets = std::move(targets); }
+    void SetApplicationTargets(std::vector<CommandTarget*> targets);
     // Documents of `documentTemplate` open in frames from `factory`, with
     // menu bar `menuResource` while one of them is active.
     void AddDocumentKind(const DocumentTemplate& documentTemplate, int menuResource, FrameFactory factory);
 
-    // The active document window, its document and view; null without one.
-    DocumentFrame* ActiveFrame() const;
-    Document* ActiveDocument() const;
-    std::vector<DocumentFrame*> FramesOf(const Document& document) const;
-    int CurrentMenuResource() const { return m_currentMenu; }
-    QMdiArea* MdiArea() const { return m_mdi; }
+    // The document windows, for the document manager.
+    DocumentWindowArea& Windows() const { return *m_windows; }
+    // The active document window, its document; null without one.
+    DocumentFrame* ActiveFrame() const { return m_windows->ActiveFrame(); }
+    Document* ActiveDocument() const { return m_windows->ActiveDocument(); }
+    std::vector<DocumentFrame*> FramesOf(const Document& document) const { return m_windows->FramesOf(document); }
+    int CurrentMenuResource() const;
+    QMdiArea* MdiArea() const { return m_windows; }
     QToolBar* ToolBar() const { return m_toolBar; }
+    // The user guide's window; null until help was first asked for.
     HelpWindow* Help() const { return m_help; }
 
     // Command routing; a command nobody handles is greyed.
     bool IsCommandEnabled(int id) const;
     bool RunCommand(int id);
-    // Brings menus and toolbar buttons in line with what can run now.
+    // After a change the routing cannot see (a download installed).
     void UpdateCommandStates();
-
-    // DocumentWindows
-    bool OpenWindow(Document& document) override;
-    void ActivateWindow(Document& document) override;
-    void TitleChanged(Document& document) override;
-    void CloseWindows(Document& document) override;
 
     // The main window's own commands: bars, windows, help.
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
-    // Places the window from the profile each time it is shown.
+    // Places the window from the profile, fitted to the screen, each time it
+    // is shown.
     void setVisible(bool visible) override;
     // The normal (not maximised) rectangle as the profile keeps it: outer
     // corner, inner size.
     QRect RestoredPlacement() const;
 
 protected:
-    // Writes the restored rectangle, then closes every document (asking to
-    // save); stays open when the user keeps one.
+    // Refused while a meter link is open. Otherwise writes the restored
+    // rectangle, then closes every document (asking to save); stays open
+    // when the user keeps one.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct DocumentKind {
-        int MenuResource;
-        FrameFactory Factory;
-    };
-
     CMainFrame(ProfileStore& profile, DocumentManager& documents);
     void CreateBars();
-    void BuildMenus();
     void BuildAccelerators();
     void ShowSplash();
-    void SubWindowActivated();
-    void ShowMenuBar(int resource);
-    void UpdateMenu(QMenu* menu);
-    void UpdateRecentFiles(QMenu* menu);
-    void UpdateWindowList(QMenu* menu);
-    void UpdateTitles(const Document& document);
+    void ActiveWindowChanged();
     void UpdateIndicators();
-    bool CloseFrame(DocumentFrame& frame);
-    void Forget(DocumentFrame& frame);
-    void OpenAnotherWindow();
-    void ArrangeIcons();
-    void ShowHelp(const QString& anchor);
-    std::vector<CommandTarget*> Route() const;
+    void ShowHelp(const QString& section);
+    bool IsChecked(int command) const;
 
     ProfileStore& m_profile;
     DocumentManager& m_documents;
-    std::vector<CommandTarget*> m_applicationTargets;
-    std::map<const DocumentTemplate*, DocumentKind> m_kinds;
-    std::vector<DocumentFrame*> m_frames; // in the order they were opened
-    QPointer<DocumentFrame> m_lastActive;
-
-    QMdiArea* m_mdi;
-    std::map<int, QList<QMenu*>> m_menuBars; // menu resource -> its top-level menus
-    int m_currentMenu = 0;
+    DocumentWindowArea* m_windows;
+    CommandRouting* m_commands;
+    MainMenuBar* m_menus;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
     QLabel* m_scrollIndicator = nullptr;
     HelpWindow* m_help = nullptr;
-    QTimer m_idleUpdate;
+    bool m_placed = false; // shown at least once, so its placement is worth keeping
 };

@@ -1,21 +1,35 @@
 #include <QApplication>
 
+#include "app/CommandLine.h"
 #include "app/KvrApp.h"
 #include "app/MainFrame.h"
 #include "app/ProfileLastFolder.h"
+#include "app/ProgramSetup.h"
 #include "framework/DialogFileChooser.h"
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
-#include "framework/Text.h"
 #include "meter/ProgramDownload.h"
 #include "settings/ProfileStore.h"
 
+namespace {
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Answered before Qt starts, so that they work without a display too.
+    const StartupCommand::Information answer = ParseCommandLine(Arguments(argc, argv)).Answer;
+    if (answer != StartupCommand::Information::None)
+        return WriteInformation(answer, stdout);
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(Text(TextId::AppTitle));
-    QApplication::setApplicationDisplayName(Text(TextId::AppTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    SetUpProgram();
 
     ProfileStore profile;
     MessageBoxPrompter prompter;
@@ -25,10 +39,7 @@ int main(int argc, char* argv[])
     CKvrApp app({profile, prompter, files, saveQuestion});
 
     // QApplication has taken its own options out of argv by now.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!app.InitInstance(arguments))
+    if (!app.InitInstance(Arguments(argc, argv)))
         return 1;
 
     prompter.SetParent(app.MainFrame());

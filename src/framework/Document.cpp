@@ -23,6 +23,15 @@ void Document::SetTitle(const QString& title)
     m_title = title;
 }
 
+void Document::SetModifiedFlag(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    if (m_modifiedObserver)
+        m_modifiedObserver(*this);
+}
+
 void Document::SetPathName(const QString& pathName)
 {
     m_pathName = pathName;

@@ -29,7 +29,10 @@ public:
     void SetPathName(const QString& pathName);
 
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    void SetModifiedFlag(bool modified = true);
+    // Told when the modified flag changes, so that the shell's commands
+    // can follow it.
+    void SetModifiedObserver(std::function<void(Document&)> observer) { m_modifiedObserver = std::move(observer); }
 
     const DocumentTemplate* GetTemplate() const { return m_template; }
 
@@ -66,4 +69,5 @@ private:
     const DocumentTemplate* m_template = nullptr;
     std::vector<View*> m_views;
     std::map<int, std::function<void()>> m_commandActions;
+    std::function<void(Document&)> m_modifiedObserver;
 };

@@ -56,6 +56,10 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document)
 {
     m_documents.push_back(std::move(document));
     Document& adopted = *m_documents.back();
+    adopted.SetModifiedObserver([this](Document& changed) {
+        if (m_windows)
+            m_windows->ModifiedChanged(changed);
+    });
     if (m_windows && !m_windows->OpenWindow(adopted)) {
         Destroy(adopted);
         return nullptr;

@@ -15,6 +15,8 @@ public:
     virtual bool OpenWindow(Document& document) = 0;
     virtual void ActivateWindow(Document& document) = 0;
     virtual void TitleChanged(Document& document) = 0;
+    // The document's modified flag changed.
+    virtual void ModifiedChanged(Document& /*document*/) {}
     // Destroys every window of a document that is about to be destroyed.
     virtual void CloseWindows(Document& document) = 0;
 };

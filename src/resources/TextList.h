@@ -384,6 +384,16 @@ KVR_TEXT(StatusReady, 101708, "Ready")
 KVR_TEXT(WebPageFailed, 101709, "The web page could not be opened.  Is a web browser installed?")
 KVR_TEXT(SendMailFailed, 101710, "The e-mail program could not be started.")
 KVR_TEXT(ToolbarTitle, 101711, "Toolbar")
+// The command line: kelvora --help, kelvora --version
+KVR_TEXT(CommandLineUsage, 101712,
+         "Usage: kelvora [FILE]\n"
+         "Downloads, lists and charts the readings of a blood glucose meter.\n\n"
+         "  FILE       a readings document (.kvr) or graph document (.kvg) to open\n"
+         "  --help     show this text and quit\n"
+         "  --version  show the version and quit\n\n"
+         "Settings are kept in $XDG_CONFIG_HOME/Kelvora/KVR.INI (~/.config/Kelvora/KVR.INI by default).\n"
+         "kvr gives the readings without the windows: kvr --help.\n")
+KVR_TEXT(CommandLineVersion, 101713, "kelvora (Kelvora) %1\n")
 
 // Document files: the framework's own names, questions and file errors
 KVR_TEXT(DocumentUntitled, 101750, "Untitled")

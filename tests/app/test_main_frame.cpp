@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QClipboard>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,6 +9,7 @@
 #include "app/ChildFrame.h"
 #include "app/GraphFrame.h"
 #include "app/HelpWindow.h"
+#include "views/KvrView.h"
 #include "framework/Archive.h"
 #include "framework/View.h"
 #include "framework/DocumentManager.h"
@@ -71,6 +73,42 @@ struct WindowsFixture : AppFixture {
     }
 };
 
+// An application target whose commands depend on what the tests change:
+// Cut on the active list's selection, Paste on the clipboard, the meter
+// clock on the active document's modified flag.
+class ProbeTarget : public CommandTarget
+{
+public:
+    explicit ProbeTarget(const CMainFrame& frame) : m_frame(frame) {}
+
+    CommandState QueryCommand(int id) const override
+    {
+        if (id == CommandId::EditCut) {
+            const auto* list = dynamic_cast<const CKvrView*>(
+                m_frame.ActiveFrame() ? m_frame.ActiveFrame()->GetActiveView() : nullptr);
+            return list && list->SelectedCount() > 0 ? CommandState::Enabled : CommandState::Disabled;
+        }
+        if (id == CommandId::EditPaste)
+            return QGuiApplication::clipboard()->text().isEmpty() ? CommandState::Disabled : CommandState::Enabled;
+        if (id == CommandId::SetMeterClock) {
+            const Document* document = m_frame.ActiveDocument();
+            return document && document->IsModified() ? CommandState::Enabled : CommandState::Disabled;
+        }
+        return CommandState::NotHandled;
+    }
+
+private:
+    const CMainFrame& m_frame;
+};
+
+QAction* ToolbarButton(const CMainFrame& frame, int command)
+{
+    for (QAction* action : frame.ToolBar()->actions())
+        if (action->data().toInt() == command)
+            return action;
+    return nullptr;
+}
+
 QStringList WithoutTabs(QStringList items)
 {
     for (QString& item : items)
@@ -91,6 +129,7 @@ private slots:
     void greyedCommands();
     void menuItemsShowTheirState();
     void toolbarInItsOrder();
+    void toolbarFollowsTheProgramAtOnce();
     void keysSendTheirCommands();
     void nextPaneMovesTheFocus();
     void placementWrittenOnCloseFromMaximised();
@@ -236,10 +275,60 @@ void TestMainFrame::toolbarInItsOrder()
     QVERIFY(f.Frame().ToolBar()->isFloatable());
 
     // Greyed buttons follow the routing, too.
-    f.Frame().UpdateCommandStates();
     for (QAction* action : f.Frame().ToolBar()->actions())
         if (!action->isSeparator())
             QCOMPARE(action->isEnabled(), f.Frame().IsCommandEnabled(action->data().toInt()));
+}
+
+// No timer: each check comes straight after the change, without the event
+// loop running in between.
+void TestMainFrame::toolbarFollowsTheProgramAtOnce()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    QAction* save = ToolbarButton(f.Frame(), CommandId::FileSave);
+    QAction* newDownload = ToolbarButton(f.Frame(), CommandId::FileNew);
+    QVERIFY(save && newDownload);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(newDownload->isEnabled());
+
+    // A window opens, closes; the download goes.
+    Document* document = f.app->Documents().OpenDocumentFile(TestFile("two-readings.kvr"));
+    QVERIFY(document);
+    QVERIFY(save->isEnabled());
+    QVERIFY(f.app->Documents().Close(*document));
+    QVERIFY(!save->isEnabled());
+    f.app->SetDownloadRunner(nullptr);
+    QVERIFY(!newDownload->isEnabled());
+
+    // The selection of the active list, the clipboard, the modified flag.
+    ProbeTarget probe(f.Frame());
+    f.Frame().SetApplicationTargets({f.app.get(), &probe});
+    QAction* cut = ToolbarButton(f.Frame(), CommandId::EditCut);
+    QAction* paste = ToolbarButton(f.Frame(), CommandId::EditPaste);
+    QVERIFY(f.app->Documents().OpenDocumentFile(TestFile("two-readings.kvr")));
+    auto* list = dynamic_cast<CKvrView*>(f.Frame().ActiveFrame()->GetActiveView());
+    QVERIFY(list);
+    QVERIFY(!cut->isEnabled());
+    list->SelectAllReadings();
+    QVERIFY(cut->isEnabled());
+    list->clearSelection();
+    QVERIFY(!cut->isEnabled());
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(!paste->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("120"));
+    QVERIFY(paste->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(!paste->isEnabled());
+
+    QAction* clock = ToolbarButton(f.Frame(), CommandId::SetMeterClock);
+    QVERIFY(!clock->isEnabled());
+    f.Frame().ActiveDocument()->SetModifiedFlag(true);
+    QVERIFY(clock->isEnabled());
+    f.Frame().ActiveDocument()->SetModifiedFlag(false);
+    QVERIFY(!clock->isEnabled());
+    f.Frame().SetApplicationTargets({f.app.get()}); // the probe goes first
 }
 
 void TestMainFrame::keysSendTheirCommands()

@@ -3,7 +3,9 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
+#include "framework/DocumentManager.h"
 #include "meter/DownloadTypeDialog.h"
+#include "meter/LinkWindow.h"
 #include "meter/ProgramDownload.h"
 #include "meter/VirtualMeterProcess.h"
 #include "resources/CommandIds.h"
@@ -15,7 +17,18 @@ class TestNewDownload : public QObject
     Q_OBJECT
 private slots:
     void newDownloadFromTheVirtualMeterOpensAReadingsWindow();
+    void closingWhileTheLinkIsOpenIsRefusedQuietly();
 };
+
+namespace {
+LinkWindow* ShownLinkWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<LinkWindow*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+} // namespace
 
 // The program's road: "New (Meter Download)" with the real download over a
 // pseudo-terminal served by the virtual meter, answered as a user would.
@@ -50,6 +63,51 @@ void TestNewDownload::newDownloadFromTheVirtualMeterOpensAReadingsWindow()
     QVERIFY(document->GetTitle().startsWith('('));
     QCOMPARE(f.Frame().CurrentMenuResource(), int(MenuResource::Readings));
     QVERIFY(f.Frame().isEnabled());
+}
+
+// The window manager's close button still reaches a disabled main window.
+// While the link waits, closing asks nothing and changes nothing; the
+// download ends as it would have.
+void TestNewDownload::closingWhileTheLinkIsOpenIsRefusedQuietly()
+{
+    VirtualMeterProcess meter;
+    QVERIFY2(meter.Start({}), qPrintable(meter.Error()));
+
+    AppFixture f;
+    QVERIFY(f.profile.WriteInt(ProfileKey::Port.Section, ProfileKey::Port.Key, 2));
+    QVERIFY(f.profile.WriteText(QLatin1String(ProfileKey::Ports), ProfileKey::PortDeviceKey(2), meter.Device()));
+    QVERIFY(f.Start());
+    AppFixture::CloseSplash();
+    // A modified document, so that a close would have something to ask.
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    ProgramDownload download(f.app->MainFrame(), f.profile, f.prompter);
+    f.app->SetDownloadRunner(&download);
+
+    int attempts = 0;
+    bool closed = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
+            dialog->DatalogButton()->click();
+        else if (ShownLinkWindow() && attempts++ == 0)
+            closed = f.Frame().close();
+    });
+    answer.start(20);
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    answer.stop();
+
+    QCOMPARE(attempts > 0, true);
+    QVERIFY(!closed);
+    QVERIFY(f.saveQuestions.questions.isEmpty());
+    QVERIFY(f.Frame().isVisible());
+    QVERIFY(f.Frame().isEnabled());
+    QCOMPARE(int(f.app->Documents().Documents().size()), 2);
+    QVERIFY2(f.prompter.messages.size() == 1, qPrintable(f.prompter.Texts().join('|')));
+
+    // With the link gone, closing is what it always was.
+    f.saveQuestions.answers = {SaveChoice::Discard, SaveChoice::Discard};
+    QVERIFY(f.Frame().close());
+    QCOMPARE(f.saveQuestions.questions.size(), 2);
 }
 
 QTEST_MAIN(TestNewDownload)

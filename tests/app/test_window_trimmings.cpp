@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -32,12 +33,16 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(StartupCommand::Information)
+
 class TestWindowTrimmings : public QObject
 {
     Q_OBJECT
 private slots:
     void commandLine_data();
     void commandLine();
+    void informationOnStandardOutput_data();
+    void informationOnStandardOutput();
     void aboutBoxTexts_data();
     void aboutBoxTexts();
     void keyLocksFromTheKeyboardLeds();
@@ -49,15 +54,24 @@ private slots:
 
 void TestWindowTrimmings::commandLine_data()
 {
+    using Answer = StartupCommand::Information;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("splash");
-    QTest::newRow("plain start") << QStringList{} << QString() << true;
-    QTest::newRow("a file") << QStringList{"/home/a/b.kvr"} << "/home/a/b.kvr" << true;
-    QTest::newRow("first file only") << QStringList{"a.kvr", "b.kvg"} << "a.kvr" << true;
-    QTest::newRow("print flag") << QStringList{"-p", "a.kvr"} << QString() << false;
-    QTest::newRow("flag after the file") << QStringList{"a.kvr", "--print"} << QString() << false;
-    QTest::newRow("a name like a flag after --") << QStringList{"--", "-odd.kvr"} << "-odd.kvr" << true;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("plain start") << QStringList{} << QString() << true << Answer::None;
+    QTest::newRow("a file") << QStringList{"/home/a/b.kvr"} << "/home/a/b.kvr" << true << Answer::None;
+    QTest::newRow("first file only") << QStringList{"a.kvr", "b.kvg"} << "a.kvr" << true << Answer::None;
+    QTest::newRow("print flag") << QStringList{"-p", "a.kvr"} << QString() << false << Answer::None;
+    QTest::newRow("flag after the file") << QStringList{"a.kvr", "--print"} << QString() << false << Answer::None;
+    QTest::newRow("a name like a flag after --") << QStringList{"--", "-odd.kvr"} << "-odd.kvr" << true
+                                                 << Answer::None;
+    QTest::newRow("--help") << QStringList{"--help"} << QString() << true << Answer::Usage;
+    QTest::newRow("--version with a file") << QStringList{"a.kvr", "--version"} << "a.kvr" << true
+                                           << Answer::Version;
+    QTest::newRow("the first of the two") << QStringList{"--version", "--help"} << QString() << true
+                                          << Answer::Version;
+    QTest::newRow("a file named --help") << QStringList{"--", "--help"} << "--help" << true << Answer::None;
 }
 
 void TestWindowTrimmings::commandLine()
@@ -65,9 +79,48 @@ void TestWindowTrimmings::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QFETCH(bool, splash);
+    QFETCH(StartupCommand::Information, answer);
     const StartupCommand command = ParseCommandLine(arguments);
     QCOMPARE(command.FileToOpen, file);
     QCOMPARE(command.SplashAllowed(), splash);
+    QCOMPARE(command.Answer, answer);
+}
+
+void TestWindowTrimmings::informationOnStandardOutput_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output"); // empty: a pipe
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--help") << "--help" << QString() << 0 << "Usage: kelvora [FILE]";
+    QTest::newRow("--version") << "--version" << QString() << 0 << "kelvora (Kelvora) 4.6";
+    // A full disk: the text did not arrive, and the exit code says so.
+    QTest::newRow("--help > /dev/full") << "--help" << "/dev/full" << 2 << QString();
+    QTest::newRow("--version > /dev/full") << "--version" << "/dev/full" << 2 << QString();
+}
+
+// The program itself, without a display: it answers and ends, opening no
+// window.
+void TestWindowTrimmings::informationOnStandardOutput()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    if (!output.isEmpty())
+        program.setStandardOutputFile(output);
+    program.start(QStringLiteral(KVR_BINARY_DIR "/src/app/kelvora"), {option});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    if (!firstLine.isEmpty())
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()).section(u'\n', 0, 0), firstLine);
 }
 
 void TestWindowTrimmings::aboutBoxTexts_data()
