@@ -33,7 +33,7 @@ class NoFiles : public FileChooser
 {
 public:
     QString ChooseFileToOpen(const QString&, const QList<FileFilter>&) override { return {}; }
-    QString ChooseFileToSave(const QString&, const QString&, const QList<FileFilter>&) override { return {}; }
+    QString ChooseFileToSave(const QString&, const QString&, const QList<FileFilter>&, const QString&) override { return {}; }
 };
 
 class KeepAll : public SaveQuestion
