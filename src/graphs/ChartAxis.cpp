@@ -8,7 +8,7 @@ double NiceStep(double rough)
     if (!std::isfinite(rough) || rough <= 0.0)
         return 1.0;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
+    for (const double factor : {1.0, 2.0, 2.5, 5.0})
         if (factor * power >= rough * (1 - 1e-9))
             return factor * power;
     return 10.0 * power;
@@ -52,7 +52,10 @@ int ChartAxis::TickCount() const
 
 QString ChartAxis::TickText(double value) const
 {
-    const int decimals = Step >= 1.0 ? 0 : std::min(6, int(std::ceil(-std::log10(Step) - 1e-9)));
+    // As many decimals as the step has: 25 -> 0, 2.5 -> 1, 0.25 -> 2.
+    int decimals = 0;
+    for (double scaled = Step; decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-6 * scaled; scaled *= 10)
+        ++decimals;
     if (std::abs(value) < Step * 1e-9)
         value = 0.0; // no "-0"
     return QString::number(value, 'f', decimals);

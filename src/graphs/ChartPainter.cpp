@@ -130,6 +130,8 @@ void ValueRange(const ChartModel& model, const Series& series, double& low, doub
         low = std::min(low, 0.0);
     if (model.Int(ChartProperty::YMinimumMode) == YMinimumFixed)
         low = std::min(low, model.Double(ChartProperty::YMinimum, 0.0));
+    // Headroom, so the highest value is not drawn on the frame.
+    high += (high - low) * 0.04;
 }
 
 double TextHeight(const QFont& font)
@@ -228,7 +230,9 @@ ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
             total += v;
         for (size_t i = 0; i < values.size(); ++i)
             widest = std::max(widest, TextWidth(layout.TextFont, PieLabel(model, i, values[i], total)));
-        const double side = std::max(10.0, std::min(inner.width() - 2 * (widest + 16 * u), inner.height() - 4 * u));
+        // Labels stand beside the slices, so above and below the pie too.
+        const double side = std::max(10.0, std::min(inner.width() - 2 * (widest + 16 * u),
+                                                     inner.height() - 2 * (TextHeight(layout.TextFont) + 12 * u)));
         layout.Plot = QRectF(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
         return layout;
     }
@@ -467,7 +471,7 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
 {
     const double u = layout.Unit;
     const int method = PlottingMethodOf(model);
-    const double marker = 5 * u * std::clamp(model.Int(ChartProperty::MarkerSizePercent, 100), 10, 400) / 100.0;
+    const double marker = 7 * u * std::clamp(model.Int(ChartProperty::MarkerSizePercent, 100), 10, 400) / 100.0;
 
     if (!layout.IsXY && (method == PlottingMethod::Bars || method == PlottingMethod::StackedBars)) {
         const double slot = layout.SlotWidth();
