@@ -12,9 +12,14 @@
 #include "graphs/SeriesReduction.h"
 
 namespace {
-// A line is stroked in pieces: one long antialiased path of a wide pen costs
-// seconds, pieces of this many points cost milliseconds.
-constexpr size_t StrokePiece = 256;
+// A line is stroked in pieces: a wide antialiased pen on one long path of
+// steep segments costs seconds (Qt fills the whole outline at once); short
+// pieces cost a fraction of that.
+constexpr size_t StrokePiece = 8;
+// Where points stand closer than this many device pixels the line is drawn
+// one pixel wide: a wide pen there costs a quarter of a millisecond a
+// segment and shows nothing more.
+constexpr double CrowdedSpacing = 8.0;
 // Above this many markers, markers are plain squares without antialiasing.
 constexpr size_t ManyMarkers = 2000;
 
@@ -521,19 +526,15 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
             points.emplace_back(x, layout.YToPixel(series.At(s, p)));
         }
         const QColor colour = SubsetColor(model, s);
-        const bool line = method != PlottingMethod::Points;
-        if (line && !layout.IsXY) {
+        const double spacing = series.Points > 1 ? layout.Plot.width() / series.Points : marker * 4;
+        if (method != PlottingMethod::Points) {
             QPen pen(colour);
-            pen.setWidthF(1.5 * u);
+            pen.setWidthF(spacing < CrowdedSpacing ? 1.0 : 1.5 * u);
             pen.setJoinStyle(Qt::RoundJoin);
-            DrawLine(painter, ReduceToColumns(points, 1.0), pen);
-        } else if (line) {
-            QPen pen(colour);
-            pen.setWidthF(u);
-            DrawLine(painter, points, pen);
+            // Only lines along the points' order can be cut down per column.
+            DrawLine(painter, layout.IsXY ? points : ReduceToColumns(points, 1.0), pen);
         }
         // Markers only where they stand apart, or where they are the chart.
-        const double spacing = series.Points > 1 ? layout.Plot.width() / series.Points : marker * 4;
         if (method == PlottingMethod::Points || spacing >= marker * 2)
             DrawMarkers(painter, layout, points, colour, marker);
     }
