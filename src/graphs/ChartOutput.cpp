@@ -26,6 +26,21 @@ QPicture ChartPicture(const ChartModel& model, QSize size)
     return picture;
 }
 
+void PlayChartPicture(QPainter& painter, const QPicture& picture, const QRectF& target)
+{
+    const QRect bounds = picture.boundingRect();
+    if (bounds.isEmpty() || !painter.device())
+        return;
+    // The picture scales itself by the device's resolution over its own.
+    const double ownX = double(painter.device()->logicalDpiX()) / picture.logicalDpiX();
+    const double ownY = double(painter.device()->logicalDpiY()) / picture.logicalDpiY();
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / (bounds.width() * ownX), target.height() / (bounds.height() * ownY));
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
+}
+
 QImage ChartImage(const ChartModel& model, QSize size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

@@ -101,7 +101,7 @@ QImage Played(const QPicture& picture, QSize size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.drawPicture(0, 0, picture);
+    PlayChartPicture(painter, picture, QRectF(QPointF(), size));
     painter.end();
     return image;
 }
@@ -230,6 +230,31 @@ private slots:
             DrawingChartComponent component;
             const ChartHandle chart = Build(component, data);
             QCOMPARE(ChartImage(*component.Model(chart), size).size(), size);
+        }
+    }
+
+    // Printing plays the chart's picture into the page: whatever the
+    // device's resolution, it fills the page as the chart fills its window.
+    void pictureFillsDevicesOfAnyResolution()
+    {
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, MainChart(40));
+        component.RenderAt(chart, ChartSize.width(), ChartSize.height());
+        const QImage screen = Played(component.GetPicture(chart), ChartSize);
+        for (const int dpi : {96, 300, 600, 1200}) {
+            QImage printer(ChartSize, QImage::Format_ARGB32_Premultiplied);
+            printer.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+            printer.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+            printer.fill(Qt::white);
+            QPainter painter(&printer);
+            PlayChartPicture(painter, component.GetPicture(chart), QRectF(QPointF(), ChartSize));
+            painter.end();
+            int differing = 0;
+            for (int y = 0; y < ChartSize.height(); ++y)
+                for (int x = 0; x < ChartSize.width(); ++x)
+                    differing += IsDark(screen.pixel(x, y)) != IsDark(printer.pixel(x, y));
+            QVERIFY2(differing < ChartSize.width() * ChartSize.height() / 1000,
+                     qPrintable(QStringLiteral("%1 dpi: %2 pixels differ").arg(dpi).arg(differing)));
         }
     }
 
