@@ -1,5 +1,7 @@
 #include "graphs/ChartModel.h"
 
+#include <algorithm>
+
 #include "graphs/ChartProperties.h"
 
 namespace {
@@ -128,9 +130,11 @@ bool ChartModel::FloatAt(int property, uint32_t index, float& out) const
 bool ChartModel::FloatAt2(int property, uint32_t subset, uint32_t point, float& out) const
 {
     const uint32_t points = PointCount();
-    if (point >= points)
+    const uint64_t index = uint64_t(subset) * points + point;
+    if (point >= points || index >= Floats(property).size())
         return false;
-    return FloatAt(property, uint32_t(std::min<uint64_t>(uint64_t(subset) * points + point, MaxElements)), out);
+    out = Floats(property)[size_t(index)];
+    return true;
 }
 
 uint32_t ChartModel::SubsetCount() const

@@ -159,7 +159,7 @@ uint32_t LabelStep(const ChartModel& model, const ChartLayout& layout, uint32_t 
     // Sampling keeps this cheap for a hundred thousand labels.
     for (size_t i = 0; i < labels.size(); i += std::max<size_t>(1, labels.size() / 64))
         widest = std::max(widest, TextWidth(layout.TextFont, labels[i]));
-    const double fit = std::max(1.0, layout.Plot.width() / (widest + 3 * layout.Unit * 4));
+    const double fit = std::max(1.0, layout.Plot.width() / (widest + 12 * layout.Unit));
     return uint32_t(NiceStep(std::max(1.0, points / fit)));
 }
 } // namespace
