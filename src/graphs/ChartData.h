@@ -26,3 +26,16 @@ float PlottedValue(uint32_t value, int32_t shownUnit);
 // FirstDate and LastDate to the readings' dates.
 void BuildMainChartData(GraphData& data, std::span<const ChartReading> readings);
 void BuildTargetChartData(GraphData& data, std::span<const ChartReading> readings);
+
+// The other kinds take their readings in ascending order (XY: descending,
+// as the main chart); `data` holds the time ranges (time-range chart; the
+// stacked bar chart by time ranges) and the glucose bands, grouping and group
+// count (stacked bar chart) already.
+void BuildDayOfWeekChartData(GraphData& data, std::span<const ChartReading> readings);
+void BuildTimeRangeChartData(GraphData& data, std::span<const ChartReading> readings);
+void BuildXYScatterChartData(GraphData& data, std::span<const ChartReading> readings);
+void BuildStackedBarChartData(GraphData& data, std::span<const ChartReading> readings);
+
+// The first of the four ranges that holds the time (both ends belong to a
+// range), or 4 ("Other").
+size_t TimeRangeOf(const std::array<TimeRange, 4>& ranges, int32_t time);
