@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "document/PrintfText.h"
+#include "framework/Text.h"
 #include "graphs/ChartProperties.h"
 #include "graphs/SeriesReduction.h"
 
@@ -87,11 +89,11 @@ std::vector<double> PieValues(const ChartModel& model)
 QString PieLabel(const ChartModel& model, size_t slice, double value, double total)
 {
     const std::vector<QString>& labels = model.Labels(ChartProperty::PointLabels);
-    QString text = slice < labels.size() ? labels[slice] : QString();
-    text += QStringLiteral(": %1").arg(QString::number(value, 'f', 0));
+    const std::string label = (slice < labels.size() ? labels[slice] : QString()).toStdString();
     if (model.Int(ChartProperty::PieShares) == 1 && total > 0)
-        text += QStringLiteral(" (%1%)").arg(QString::number(100.0 * value / total, 'f', 1));
-    return text;
+        return QString::fromStdString(
+            PrintfText(Text(TextId::PieSliceShareLabel).toStdString().c_str(), label.c_str(), value, 100.0 * value / total));
+    return QString::fromStdString(PrintfText(Text(TextId::PieSliceLabel).toStdString().c_str(), label.c_str(), value));
 }
 
 // The range of the values axis: the data (stacked bars: their sums) and the

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "graphs/ChartKind.h"
@@ -287,6 +288,33 @@ private slots:
         QVERIFY(words.contains("Readings: 10; 04-01-1999 To 04-12-1999"));
         QVERIFY(svg.contains("Readings: 10;  04-01-1999 To 04-12-1999"));
         QVERIFY(words.contains("mg/dL"));
+    }
+
+    void pieSlicesCarryCountAndShare()
+    {
+        const GraphLoad load = LoadGraph(FixtureBytes(QStringLiteral("target.kvg")));
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, load.Data);
+        const QByteArray svg = ChartSvg(*component.Model(chart), ChartSize);
+        for (const char* label : {"Low (-): 1 (20.0%)", "Target (o): 3 (60.0%)", "High (+): 1 (20.0%)"})
+            QVERIFY2(svg.contains(label), label);
+    }
+
+    // Names are the user's own text: in an SVG they stay text, never markup.
+    void svgKeepsNamesAsText()
+    {
+        GraphData data = MainChart(3);
+        data.LastName = QStringLiteral("<b>O'Neil & \"Sons\"</b>");
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, data);
+        const QByteArray svg = ChartSvg(*component.Model(chart), ChartSize);
+        QXmlStreamReader reader(svg);
+        QString texts;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::Characters)
+                texts += reader.text();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QVERIFY(texts.contains(data.LastName));
     }
 
     void niceAxis_data()
