@@ -192,8 +192,9 @@ ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
     layout.Area = area;
     layout.Unit = std::max(0.8, std::sqrt(std::max(1.0, area.width() * area.height())) / 600.0);
     const double u = layout.Unit;
-    layout.TitleFont = PixelFont(15 * u, true);
-    layout.SubtitleFont = PixelFont(11.5 * u);
+    const double titleScale = std::clamp(model.Int(ChartProperty::TitleSizePercent, 100), 25, 400) / 100.0;
+    layout.TitleFont = PixelFont(15 * u * titleScale, true);
+    layout.SubtitleFont = PixelFont(11.5 * u * titleScale);
     layout.TextFont = PixelFont(10 * u);
     layout.IsPie = model.Type() == ChartObjectType::Pie;
     layout.IsXY = model.Type() == ChartObjectType::Scientific;
@@ -217,7 +218,7 @@ ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
 
     const Series series = SeriesOf(model);
     // A legend for more than one subset, at the right.
-    if (!layout.IsPie && series.Subsets > 1) {
+    if (!layout.IsPie && series.Subsets > 1 && model.Int(ChartProperty::LegendShown, 1) != 0) {
         const std::vector<QString>& names = model.Labels(ChartProperty::SubsetLabels);
         double widest = 0.0;
         for (uint32_t s = 0; s < series.Subsets; ++s)
@@ -531,13 +532,16 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
         const double spacing = series.Points > 1 ? layout.Plot.width() / series.Points : marker * 4;
         if (method != PlottingMethod::Points) {
             QPen pen(colour);
-            pen.setWidthF(spacing < CrowdedSpacing ? 1.0 : 1.5 * u);
+            const double widthScale = std::clamp(model.Int(ChartProperty::LineWidthPercent, 100), 10, 1000) / 100.0;
+            pen.setWidthF(spacing < CrowdedSpacing ? 1.0 : 1.5 * u * widthScale);
             pen.setJoinStyle(Qt::RoundJoin);
             // Only lines along the points' order can be cut down per column.
             DrawLine(painter, layout.IsXY ? points : ReduceToColumns(points, 1.0), pen);
         }
-        // Markers only where they stand apart, or where they are the chart.
-        if (method == PlottingMethod::Points || spacing >= marker * 2)
+        // Markers where they stand apart, or where they are the chart.
+        const int markers = model.Int(ChartProperty::PointMarkers, PointMarkers::WhereApart);
+        if (method == PlottingMethod::Points || markers == PointMarkers::Always ||
+            (markers == PointMarkers::WhereApart && spacing >= marker * 2))
             DrawMarkers(painter, layout, points, colour, marker);
     }
 }

@@ -11,6 +11,9 @@
 // the drawing we give one, otherwise the meaning is "" : the value is stored
 // (and read back) but changes nothing.
 //
+// Numbers from 9000 up are ours: the charts never send them; the chart
+// properties dialog sets them, and an unset one keeps the normal look.
+//
 // Table columns: name, number, how the charts send it, meaning.
 #define KVR_CHART_PROPERTIES(X)                                                                               \
     X(MainTitle, 2105, "text", "main title, top centre")                                                     \
@@ -68,7 +71,11 @@
     X(XTickMode, 3644, "int", "1: x ticks every XMinorStep, labelled every XMajorStep")                     \
     X(XMinorStep, 3645, "double block", "x tick step, with XTickMode 1")                                     \
     X(XMajorStep, 3646, "double block", "x labelled tick step, with XTickMode 1")                           \
-    X(PieShares, 3920, "int", "1: each slice's label carries its share in percent")
+    X(PieShares, 3920, "int", "1: each slice's label carries its share in percent")                         \
+    X(LegendShown, 9000, "int (ours)", "0: no legend; otherwise a legend where there is more than one subset")\
+    X(LineWidthPercent, 9001, "int (ours)", "width of the data lines, percent of the normal width")         \
+    X(TitleSizePercent, 9002, "int (ours)", "size of the title lines, percent of the normal size")          \
+    X(PointMarkers, 9003, "int (ours)", "PointMarkers below")
 
 namespace ChartProperty {
 enum : int {
@@ -103,6 +110,11 @@ constexpr const ChartPropertyInfo* FindChartProperty(int number)
 // Values of ChartProperty::PlottingMethod.
 namespace PlottingMethod {
 enum : int { Bars = 1, Points = 2, StackedBars = 6, PointsAndLine = 9 };
+}
+
+// Values of ChartProperty::PointMarkers.
+namespace PointMarkers {
+enum : int { None = 0, WhereApart = 1, Always = 2 };
 }
 
 // Values of ChartProperty::ReferenceLineTypes; any other value draws thin

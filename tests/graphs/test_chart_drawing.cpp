@@ -290,6 +290,43 @@ private slots:
         QVERIFY(words.contains("mg/dL"));
     }
 
+    // What the chart properties dialog changes: each setting shows.
+    void appearanceSettingsShow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("value");
+        QTest::newRow("no legend") << "stacked-ranges-5.kvg" << int(ChartProperty::LegendShown) << 0;
+        QTest::newRow("wider lines") << "main-4.kvg" << int(ChartProperty::LineWidthPercent) << 300;
+        QTest::newRow("larger titles") << "main-4.kvg" << int(ChartProperty::TitleSizePercent) << 150;
+        QTest::newRow("no markers") << "main-4.kvg" << int(ChartProperty::PointMarkers) << 0;
+        QTest::newRow("no grid") << "main-4.kvg" << int(ChartProperty::GridLines) << 0;
+        QTest::newRow("bars") << "main-4.kvg" << int(ChartProperty::PlottingMethod) << 1;
+    }
+    void appearanceSettingsShow()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, property);
+        QFETCH(int, value);
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, LoadGraph(FixtureBytes(file)).Data);
+        const QImage before = ChartImage(*component.Model(chart), ChartSize);
+        component.SetInt(chart, property, value);
+        QVERIFY(ChartImage(*component.Model(chart), ChartSize) != before);
+    }
+
+    void legendNamesTheBands()
+    {
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, LoadGraph(FixtureBytes(QStringLiteral("stacked-ranges-5.kvg"))).Data);
+        const ChartLayout layout = LayoutChart(*component.Model(chart), QRectF(QPointF(), ChartSize));
+        QVERIFY(!layout.Legend.isEmpty());
+        QVERIFY(layout.Legend.left() > layout.Plot.right());
+        const QByteArray svg = ChartSvg(*component.Model(chart), ChartSize);
+        for (const char* band : {" 10.0- 60.0", "161.0-250.0", "Other"})
+            QVERIFY2(svg.contains(band), band);
+    }
+
     void pieSlicesCarryCountAndShare()
     {
         const GraphLoad load = LoadGraph(FixtureBytes(QStringLiteral("target.kvg")));
