@@ -258,11 +258,17 @@ KVR_TEXT(GraphCreateFailed, 100904, "Unable to create graph.")
 KVR_TEXT(StackedGroupingQuestion, 100905,
          "Do you wish to graph using time ranges or events?\n\n(Yes = Time Ranges)\n(No = Events)")
 KVR_TEXT(EventGroupLabel, 100906, "Ev%u")
+// Point labels of the day-of-week and time-range charts (each ends in a tab)
+KVR_TEXT(CountedLabel, 100907, "%s [%u]\t")
+KVR_TEXT(TimeRangeLabel, 100908, "%s (%s)-(%s) [%u]\t")
+// A slice of the target chart's pie: its label and count, with its share
+KVR_TEXT(PieSliceLabel, 100909, "%s: %.0f")
 // Names of the four time ranges (the fifth is Other)
 KVR_TEXT(RangeBreakfast, 100910, "Breakfast")
 KVR_TEXT(RangeLunch, 100911, "Lunch")
 KVR_TEXT(RangeDinner, 100912, "Dinner")
 KVR_TEXT(RangeBedtime, 100913, "Bedtime")
+KVR_TEXT(PieSliceShareLabel, 100914, "%s: %.0f (%.1f%%)")
 
 // Graph Blood Glucose Ranges dialog
 KVR_TEXT(GlucoseRangesCaption, 101000, "Graph Blood Glucose Ranges")

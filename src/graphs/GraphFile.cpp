@@ -1,0 +1,199 @@
+#include "graphs/GraphFile.h"
+
+#include <bit>
+
+#include "framework/Archive.h"
+#include "graphs/ChartKind.h"
+#include "graphs/ChartProperties.h"
+
+namespace {
+constexpr uint32_t DayPoints = 7;
+constexpr uint32_t RangePoints = 5;
+constexpr uint32_t StackedBands = 5;
+
+void Float(Archive& ar, float& value)
+{
+    uint32_t bits = std::bit_cast<uint32_t>(value);
+    ar.Number(bits);
+    if (ar.IsLoading() && ar.Ok())
+        value = std::bit_cast<float>(bits);
+}
+
+// Loading: room for `count` values once the file is known to hold them, at
+// `bytesEach` bytes a value. Storing leaves the values as they are.
+bool MakeRoom(Archive& ar, std::vector<float>& values, uint64_t count, uint64_t bytesEach)
+{
+    if (ar.IsStoring())
+        return ar.Ok();
+    if (!ar.Require(count * bytesEach))
+        return false;
+    values.assign(size_t(count), 0.0f);
+    return true;
+}
+
+// Value i of a block; storing writes 0 for a value the block lacks, so the
+// file always has the size its counts say.
+void Element(Archive& ar, std::vector<float>& values, size_t i)
+{
+    if (i < values.size()) {
+        Float(ar, values[i]);
+    } else {
+        float none = 0.0f;
+        Float(ar, none);
+    }
+}
+
+void TimeRanges(Archive& ar, GraphData& data)
+{
+    for (TimeRange& range : data.TimeRanges) {
+        ar.Number(range.Start);
+        ar.Number(range.End);
+    }
+}
+
+void AveragesAndCounts(Archive& ar, GraphData& data, uint32_t* counts, uint32_t points)
+{
+    ar.Number(data.MeterLanguage);
+    if (!MakeRoom(ar, data.YValues, points, 8))
+        return;
+    for (uint32_t i = 0; i < points; ++i) {
+        Element(ar, data.YValues, i);
+        ar.Number(counts[i]);
+    }
+}
+
+void DataSection(Archive& ar, GraphData& data)
+{
+    switch (DatedChartKind(data.ChartKind)) {
+    case ChartKind::Main:
+        if (MakeRoom(ar, data.YValues, data.ChartedCount, 4))
+            for (uint32_t i = 0; i < data.ChartedCount; ++i)
+                Element(ar, data.YValues, i);
+        break;
+    case ChartKind::Target:
+        for (float& count : data.TargetCounts)
+            Float(ar, count);
+        break;
+    case ChartKind::DayOfWeek:
+        AveragesAndCounts(ar, data, data.DayCounts.data(), DayPoints);
+        break;
+    case ChartKind::TimeRange:
+        AveragesAndCounts(ar, data, data.RangeCounts.data(), RangePoints);
+        TimeRanges(ar, data);
+        break;
+    case ChartKind::XYScatter:
+        ar.Number(data.MeterLanguage);
+        if (MakeRoom(ar, data.XValues, data.ChartedCount, 8) && MakeRoom(ar, data.YValues, data.ChartedCount, 0)) {
+            for (uint32_t i = 0; i < data.ChartedCount; ++i) {
+                Element(ar, data.XValues, i);
+                Element(ar, data.YValues, i);
+            }
+        }
+        break;
+    case ChartKind::StackedBar: {
+        ar.Number(data.MeterLanguage);
+        ar.Number(data.ByEvents);
+        ar.Number(data.GroupCount);
+        if (data.ByEvents == 0)
+            TimeRanges(ar, data);
+        for (GlucoseRange& band : data.GlucoseRanges) {
+            ar.Number(band.Low);
+            ar.Number(band.High);
+        }
+        // A negative group count reads as a count no file can hold.
+        const uint64_t values = uint64_t(uint32_t(data.GroupCount)) * StackedBands;
+        if (data.GroupCount >= 0 || ar.IsLoading())
+            if (MakeRoom(ar, data.YValues, values, 4))
+                for (uint64_t i = 0; i < values; ++i)
+                    Element(ar, data.YValues, size_t(i));
+        break;
+    }
+    default:
+        break;
+    }
+}
+} // namespace
+
+GraphFileOutcome SerializeGraph(Archive& ar, GraphData& data)
+{
+    int32_t formatNumber = GraphFormatNumber;
+    ar.Number(formatNumber);
+    if (ar.IsLoading() && ar.Ok() && formatNumber != GraphFormatNumber) {
+        // Opening the head alone would let a later save write a chart
+        // without its data.
+        ar.Fail(Archive::Status::UnsupportedFormat);
+        return GraphFileOutcome::Done;
+    }
+    ar.Number(data.ChartKind);
+    ar.Number(data.ChartedCount);
+    ar.Number(data.TargetLow);
+    ar.Number(data.TargetHigh);
+    ar.Text(data.FirstName);
+    ar.Text(data.LastName);
+    ar.Text(data.ReservedText);
+    ar.Text(data.SerialNumber);
+    ar.Number(data.ShownDateOrder);
+    ar.Number(data.ShownClockFormat);
+    ar.Number(data.ShownUnit);
+    ar.Number(data.MeterDate);
+    if (IsDatedChartKind(data.ChartKind)) {
+        ar.Number(data.FirstDate);
+        ar.Number(data.LastDate);
+    }
+    if (!ar.Ok())
+        return GraphFileOutcome::Done;
+
+    if (!IsKnownChartKind(data.ChartKind)) {
+        ar.Number(data.UnknownKindWord);
+        if (!ar.Ok())
+            return GraphFileOutcome::Done;
+        return ar.IsLoading() ? GraphFileOutcome::KindNotLoaded : GraphFileOutcome::KindNotSaved;
+    }
+    DataSection(ar, data);
+    return GraphFileOutcome::Done;
+}
+
+bool TakePlottedValues(const ChartComponent& component, ChartHandle chart, GraphData& data)
+{
+    std::vector<float> y;
+    std::vector<float> x;
+    auto take = [&](std::vector<float>& into, int property, uint32_t count) {
+        into.resize(count);
+        for (uint32_t i = 0; i < count; ++i)
+            if (!component.GetElement(chart, property, i, into[i]))
+                return false;
+        return true;
+    };
+    switch (DatedChartKind(data.ChartKind)) {
+    case ChartKind::Main:
+        if (!take(y, ChartProperty::YValues, data.ChartedCount))
+            return false;
+        break;
+    case ChartKind::DayOfWeek:
+        if (!take(y, ChartProperty::YValues, DayPoints))
+            return false;
+        break;
+    case ChartKind::TimeRange:
+        if (!take(y, ChartProperty::YValues, RangePoints))
+            return false;
+        break;
+    case ChartKind::XYScatter:
+        if (!take(x, ChartProperty::XValues, data.ChartedCount) || !take(y, ChartProperty::YValues, data.ChartedCount))
+            return false;
+        data.XValues = std::move(x);
+        break;
+    case ChartKind::StackedBar: {
+        const uint32_t groups = uint32_t(std::max(0, data.GroupCount));
+        y.resize(size_t(groups) * StackedBands);
+        for (uint32_t band = 0; band < StackedBands; ++band)
+            for (uint32_t group = 0; group < groups; ++group)
+                if (!component.GetElement2(chart, ChartProperty::YValues, band, group, y[band * groups + group]))
+                    return false;
+        break;
+    }
+    default:
+        return true; // the target chart's counts and unknown kinds live in the document alone
+    }
+    data.YValues = std::move(y);
+    return true;
+}
