@@ -61,10 +61,11 @@ void TestStatistics::figures_data()
                                          << Figures("6.7 - 6.7", "6.70", "6.7", "0.00", "0.00");
     QTest::newRow("equal mg/dL values") << QList<uint32_t>{120, 120, 120} << 1 << 0
                                         << Figures("120.0 - 120.0", "120.00", "120.0", "0.00", "0.00");
-    // Over-range readings without digits hold 0: the mean is 0, and the
-    // variation is 0 rather than a division by zero.
-    QTest::newRow("all zero") << QList<uint32_t>{0, 0} << 1 << 0
-                              << Figures("0.0 - 0.0", "0.00", "0.0", "0.00", "0.00");
+    // Over-range readings (stored as 0) count at the meter's limit, never as 0.
+    QTest::newRow("all over range") << QList<uint32_t>{0, 0} << 1 << 0
+                                    << Figures("600.0 - 600.0", "600.00", "600.0", "0.00", "0.00");
+    QTest::newRow("over range in mmol/L") << QList<uint32_t>{0, 55} << 0 << 0
+                                          << Figures("5.5 - 33.3", "19.40", "19.4", "19.66", "101.33");
 }
 
 void TestStatistics::figures()
