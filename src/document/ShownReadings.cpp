@@ -18,9 +18,6 @@ int32_t Shown(int32_t applicationSetting, int32_t documentField)
     }
 }
 
-// Over-range readings hold 0 in the file.
-constexpr uint32_t OverRangeStored = 0;
-
 template <typename Rows> ShownReadings Make(const CKvrDoc& document, const Rows& rows, size_t count)
 {
     ShownReadings shown = MakeShownHeader(document);
@@ -61,11 +58,6 @@ ShownSettings ShownSettingsOf(const CKvrDoc& document)
     return shown;
 }
 
-uint32_t MeterLimit(GlucoseUnit unit)
-{
-    return unit == GlucoseUnit::MgdL ? 600 : 333;
-}
-
 ShownReading ShownReadingOf(const CKvrDoc& document, GlucoseUnit shownUnit, ReadingIndex r)
 {
     ShownReading reading;
@@ -74,10 +66,9 @@ ShownReading ShownReadingOf(const CKvrDoc& document, GlucoseUnit shownUnit, Read
     reading.Date = document.GetDate(r);
     reading.Time = document.GetTime(r);
     reading.Event = document.GetEvent(r);
-    const uint32_t stored = document.GetValue(r);
-    reading.OverRange = stored == OverRangeStored;
-    reading.Value = reading.OverRange ? MeterLimit(shownUnit)
-                                      : ConvertGlucose(stored, GlucoseUnitOf(document.GetStorageUnit()), shownUnit);
+    const ShownValue value = ShownValueOf(document.GetValue(r), GlucoseUnitOf(document.GetStorageUnit()), shownUnit);
+    reading.Value = value.Value;
+    reading.OverRange = value.OverRange;
     return reading;
 }
 

@@ -40,17 +40,34 @@ ShownSettings ShownSettingsOf(const CKvrDoc& document);
 // it reads "HIGH". Files and the comma-delimited export keep the stored 0.
 struct ShownReading {
     ReadingIndex Number = 0; // the reading's own number, 0 the newest
-    uint8_t DayOfWeek = 0;
     int32_t Date = 0;
     int32_t Time = 0;
     uint32_t Value = 0;      // in the shown unit; MeterLimit() when OverRange
+    uint8_t DayOfWeek = 0;
     uint8_t Event = 0;
     bool OverRange = false;
     friend bool operator==(const ShownReading&, const ShownReading&) = default;
 };
 
 // The meter's upper limit, 600 mg/dL or 33.3 mmol/L (in tenths).
-uint32_t MeterLimit(GlucoseUnit unit);
+inline uint32_t MeterLimit(GlucoseUnit unit)
+{
+    return unit == GlucoseUnit::MgdL ? 600 : 333;
+}
+
+// A stored value in the shown unit, with the over-range rule applied.
+struct ShownValue {
+    uint32_t Value = 0;
+    bool OverRange = false;
+};
+
+inline ShownValue ShownValueOf(uint32_t stored, GlucoseUnit storageUnit, GlucoseUnit shownUnit)
+{
+    // Over-range readings hold 0 in the file.
+    if (stored == 0)
+        return {MeterLimit(shownUnit), true};
+    return {ConvertGlucose(stored, storageUnit, shownUnit), false};
+}
 
 ShownReading ShownReadingOf(const CKvrDoc& document, GlucoseUnit shownUnit, ReadingIndex r);
 

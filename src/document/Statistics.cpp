@@ -1,6 +1,7 @@
 #include "document/Statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -14,6 +15,23 @@
 
 namespace {
 
+// Every meter reading in the shown unit is below this (600 mg/dL, 333
+// tenths of mmol/L); values of damaged files may not be.
+constexpr uint32_t SmallValueLimit = 1024;
+using SmallValueCounts = std::array<uint32_t, SmallValueLimit>;
+
+// The value at `position` (from 0) of the counted values in ascending order.
+uint32_t CountedValueAt(const SmallValueCounts& counts, uint32_t position)
+{
+    uint32_t seen = 0;
+    for (uint32_t v = 0; v < SmallValueLimit; ++v) {
+        seen += counts[v];
+        if (seen > position)
+            return v;
+    }
+    return SmallValueLimit - 1;
+}
+
 // The median of the n values: the middle one, or the mean of the middle
 // two. A selection instead of a whole sort: the same elements, in O(n).
 float MedianOf(float* values, uint32_t n)
@@ -26,23 +44,19 @@ float MedianOf(float* values, uint32_t n)
     return (lower + *middle) / 2.0f;
 }
 
-QString Line(const std::string& text)
+// The figures of n readings, value(i) giving the shown value of the i-th:
+// from a snapshot, or for a document straight from its column, so that a
+// meter's worth of readings is not copied for six numbers.
+template <typename ValueAt> StatisticsOutcome Compute(uint32_t n, GlucoseUnit unit, ValueAt value)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
-StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
-{
-    const auto n = uint32_t(readings.Readings.size());
     StatisticsOutcome outcome;
     if (n == 0)
         return outcome;
 
-    const bool mgdl = readings.Shown.Unit == GlucoseUnit::MgdL;
-    const uint32_t limit = MeterLimit(readings.Shown.Unit);
-    std::unique_ptr<float[]> values(new (std::nothrow) float[n]);
+    const bool mgdl = unit == GlucoseUnit::MgdL;
+    const auto number = [mgdl](uint32_t v) { return mgdl ? float(v) : float(v) / 10.0f; };
+    const uint32_t limit = MeterLimit(unit);
+    SmallValueCounts counts{};
     uint32_t minimum = 1000;
     uint32_t maximum = 0;
     float sum = 0;
@@ -50,16 +64,16 @@ StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
     uint32_t overRange = 0;
     uint32_t upToTheLimit = 0; // readings that are not over range and not above the limit
     for (uint32_t i = 0; i < n; ++i) {
-        const ShownReading& reading = readings.Readings[i];
-        const uint32_t v = reading.Value;
-        const float x = mgdl ? float(v) : float(v) / 10.0f;
-        if (values)
-            values[i] = x;
+        const ShownValue shown = value(i);
+        const uint32_t v = shown.Value;
+        const float x = number(v);
         sum += x;
         sumOfSquares += x * x;
         minimum = std::min(minimum, v);
         maximum = std::max(maximum, v);
-        if (reading.OverRange)
+        if (v < SmallValueLimit)
+            ++counts[v];
+        if (shown.OverRange)
             ++overRange;
         else if (v <= limit)
             ++upToTheLimit;
@@ -83,11 +97,21 @@ StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
     outcome.MinOverRange = overRange == n;
     outcome.MaxOverRange = overRange > 0 && maximum == limit;
 
-    if (!values) {
-        outcome.MedianComputed = false;
-        return outcome;
+    // The median from the counts where every value was counted (no room
+    // needed); otherwise from a sorted copy of the values.
+    if (maximum < SmallValueLimit) {
+        const float upper = number(CountedValueAt(counts, n / 2));
+        r.Median = n % 2 ? upper : (number(CountedValueAt(counts, n / 2 - 1)) + upper) / 2.0f;
+    } else {
+        std::unique_ptr<float[]> values(new (std::nothrow) float[n]);
+        if (!values) {
+            outcome.MedianComputed = false;
+            return outcome;
+        }
+        for (uint32_t i = 0; i < n; ++i)
+            values[i] = number(value(i).Value);
+        r.Median = MedianOf(values.get(), n);
     }
-    r.Median = MedianOf(values.get(), n);
     const auto isOverRange = [&](uint32_t position) {
         return position >= upToTheLimit && position < upToTheLimit + overRange;
     };
@@ -95,12 +119,30 @@ StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
     return outcome;
 }
 
+QString Line(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
+{
+    return Compute(uint32_t(readings.Readings.size()), readings.Shown.Unit, [&readings](uint32_t i) {
+        const ShownReading& reading = readings.Readings[i];
+        return ShownValue{reading.Value, reading.OverRange};
+    });
+}
+
 StatisticsOutcome ComputeStatistics(const CKvrDoc& document, StatisticsMode mode, const ReadingSelection* list)
 {
+    const GlucoseUnit storageUnit = GlucoseUnitOf(document.GetStorageUnit());
+    const GlucoseUnit unit = ShownSettingsOf(document).Unit;
+    const auto shown = [&](ReadingIndex r) { return ShownValueOf(document.GetValue(r), storageUnit, unit); };
     if (mode == StatisticsMode::AllReadings)
-        return ComputeStatistics(MakeShownReadings(document));
+        return Compute(document.GetReadingCount(), unit, shown);
     const std::vector<ReadingIndex> rows = list ? list->SelectedReadings() : std::vector<ReadingIndex>();
-    return ComputeStatistics(MakeShownReadings(document, rows));
+    return Compute(uint32_t(rows.size()), unit, [&](uint32_t i) { return shown(rows[i]); });
 }
 
 QString FormatStatisticsLine(const ShownReadings& readings, int n, const StatisticsResult& result)

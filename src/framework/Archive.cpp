@@ -67,6 +67,20 @@ bool Archive::WriteBytes(const char* data, int64_t size)
     return true;
 }
 
+QByteArrayView Archive::ReadBlock(uint64_t size)
+{
+    if (!Require(size))
+        return {};
+    const QByteArrayView block = m_bytes.sliced(qsizetype(m_position), qsizetype(size));
+    m_position += size;
+    return block;
+}
+
+void Archive::WriteBlock(QByteArrayView bytes)
+{
+    WriteBytes(bytes.data(), bytes.size());
+}
+
 template <typename T> void Archive::Little(T& value)
 {
     unsigned char bytes[sizeof(T)];

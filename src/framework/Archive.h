@@ -40,6 +40,11 @@ public:
     void Number(int32_t& value);
     void Number(uint32_t& value);
     void Text(QString& text);
+    // Raw bytes laid out by the document itself (its fixed-size records, in
+    // one piece rather than field by field). Loading: the next `size` bytes,
+    // or nothing and EndOfData when fewer remain. Storing: writes `bytes`.
+    QByteArrayView ReadBlock(uint64_t size);
+    void WriteBlock(QByteArrayView bytes);
 
     // Loading: true when at least `bytes` remain; otherwise fails with
     // EndOfData. Lets a document check a stored count before it allocates.

@@ -95,8 +95,12 @@ std::string FormatLongDateTime(int32_t date, int32_t time, ClockFormat clock, co
 
 std::string FormatLongDateTime(int32_t date, int32_t time, ClockFormat clock)
 {
-    const std::time_t seconds = std::time(nullptr);
+    // The clock only when it is shown: the local time can mean reading the
+    // time zone file.
     std::tm now{};
-    localtime_r(&seconds, &now);
+    if (date == 0 || time == 0) {
+        const std::time_t seconds = std::time(nullptr);
+        localtime_r(&seconds, &now);
+    }
     return FormatLongDateTime(date, time, clock, now);
 }
