@@ -14,7 +14,9 @@
 namespace {
 char* Put(char* out, std::string_view text)
 {
-    std::memcpy(out, text.data(), text.size());
+    // An unknown day or event has the empty name, with no characters at all.
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
 
