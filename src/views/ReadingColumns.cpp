@@ -99,16 +99,17 @@ QString ReadingCellText(const CKvrDoc& document, int column, ReadingIndex r)
 
 int64_t ReadingSortKey(const CKvrDoc& document, int column, ReadingIndex r)
 {
-    const bool monthFirst = document.GetShownDateOrder() == 1;
+    const auto monthFirst = [&document] { return ShownSettingsOf(document).Order == DateOrder::MonthDayYear; };
     switch (column) {
     case 1: return document.GetDayOfWeek(r);
-    case 2: return monthFirst ? Month(document.GetDate(r)) : Day(document.GetDate(r));
-    case 3: return monthFirst ? Day(document.GetDate(r)) : Month(document.GetDate(r));
+    case 2: return monthFirst() ? Month(document.GetDate(r)) : Day(document.GetDate(r));
+    case 3: return monthFirst() ? Day(document.GetDate(r)) : Month(document.GetDate(r));
     case 4: return document.GetDate(r) / 10000;
     case 5: return document.GetTime(r);
     case 6: {
-        const ShownReading reading = ShownReadingOf(document, GlucoseUnitOf(document.GetStorageUnit()), r);
-        return reading.OverRange ? int64_t(std::numeric_limits<uint32_t>::max()) + 1 : int64_t(reading.Value);
+        const GlucoseUnit stored = GlucoseUnitOf(document.GetStorageUnit());
+        const ShownValue value = ShownValueOf(document.GetValue(r), stored, stored);
+        return value.OverRange ? int64_t(std::numeric_limits<uint32_t>::max()) + 1 : int64_t(value.Value);
     }
     case 7: return document.GetEvent(r);
     default: return r;

@@ -51,6 +51,13 @@ QString Shown(ListFixture& f, const QString& place)
             marks.append(QString::number(int(MarkOf(reading, shown.Shown.Target))));
         return marks.join(u'|');
     }
+    if (place == "sorted by value") {
+        f.List().SortByColumn(6);
+        QStringList rows;
+        for (ReadingIndex r : f.Rows())
+            rows.append(QString::number(r));
+        return rows.join(u'|');
+    }
     if (place == "report") {
         const StatisticsResult result = ComputeStatistics(doc, StatisticsMode::AllReadings).Result;
         QStringList lines;
@@ -112,6 +119,8 @@ void TestOverRange::places_data()
 
     // Compared: above every band, in either unit.
     QTest::newRow("list marks, mg/dL") << "list marks" << 1 << target + "|" + high + "|" + target + "|" + high;
+    QTest::newRow("sorted by value, mg/dL") << "sorted by value" << 1 << "2|0|1|3";
+    QTest::newRow("sorted by value, mmol/L") << "sorted by value" << 2 << "2|0|1|3";
     QTest::newRow("list marks, mmol/L") << "list marks" << 2 << high + "|" + high + "|" + target + "|" + high;
 
     // Counted at the meter's limit: 120, 600, 85, 600 mg/dL; the median is
