@@ -40,6 +40,24 @@ QString DecodeBytes(const QByteArray& bytes)
     return utf8.hasError() ? FromWindows1252(bytes) : text;
 }
 
+char16_t AsciiLower(char16_t u)
+{
+    return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+}
+
+// Only ASCII letters match without regard to case: full Unicode folding would
+// let a KELVIN SIGN stand for a 'k' in a key name.
+bool SameName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i].unicode()) != AsciiLower(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -211,7 +229,7 @@ IniText::IniText(const QByteArray& bytes)
     m_endsWithLineEnd = lines.back().isEmpty();
     if (m_endsWithLineEnd)
         lines.pop_back();
-    m_crlf = lines.front().endsWith('\r') && (lines.size() > 1 || m_endsWithLineEnd);
+    m_crlf = lines.front().endsWith('\r');
     m_lines.reserve(size_t(lines.size()));
     for (const QByteArray& line : lines)
         m_lines.push_back(ParseLine(line));
@@ -251,8 +269,8 @@ qsizetype IniText::FindKey(const QString& section, const QString& key) const
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
         if (line.kind == LineKind::Section)
-            inSection = line.name.compare(section, Qt::CaseInsensitive) == 0;
-        else if (inSection && line.kind == LineKind::Key && line.name.compare(key, Qt::CaseInsensitive) == 0)
+            inSection = SameName(line.name, section);
+        else if (inSection && line.kind == LineKind::Key && SameName(line.name, key))
             return qsizetype(i);
     }
     return -1;
@@ -278,7 +296,7 @@ bool IniText::SetValue(const QString& section, const QString& key, const QString
         return true;
     }
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind != LineKind::Section || m_lines[i].name.compare(section, Qt::CaseInsensitive) != 0)
+        if (m_lines[i].kind != LineKind::Section || !SameName(m_lines[i].name, section))
             continue;
         // After the section's last line that is not blank, so that the blank
         // lines before the next section stay where they are.

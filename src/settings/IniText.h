@@ -9,8 +9,9 @@
 //
 // Reading follows the Windows profile files the format comes from: sections in
 // brackets, "key=value" to the end of the line, blanks around names and values
-// ignored, ';' lines are comments, names match without regard to case, and the
-// first key of that name in the first section of that name that has it wins.
+// ignored, ';' lines are comments, ASCII letters in names match without regard
+// to case, and of two keys of one name in a section (or in two sections of one
+// name) the first wins.
 // It also reads what earlier versions of this program wrote through QSettings:
 // a value in double quotes, the backslash escapes \\ \" \0 \a \b \f \n \r \t \v
 // and \x<hex>, a doubled leading '@', and %XX or %UXXXX in names. Any other

@@ -81,10 +81,11 @@ ProfileStore::FileStamp ProfileStore::Stamp(const QString& path)
     return stamp;
 }
 
-ProfileStore::FileContents ProfileStore::ReadFile(const QString& path)
+ProfileStore::FileContents ProfileStore::ReadFile(const QString& path, const FileStamp& stamp,
+                                                 const FileContents& known)
 {
     FileContents contents;
-    contents.stamp = Stamp(path);
+    contents.stamp = stamp;
     if (!contents.stamp.exists)
         return contents;
     // Not opened unless it is a plain file: opening a pipe would wait for a writer.
@@ -94,11 +95,12 @@ ProfileStore::FileContents ProfileStore::ReadFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return contents;
-    const QByteArray bytes = file.readAll();
+    contents.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return contents;
     contents.state = FileState::Read;
-    contents.text = IniText(bytes);
+    contents.text = known.state == FileState::Read && known.bytes == contents.bytes ? known.text
+                                                                                  : IniText(contents.bytes);
     const int64_t lastChange = std::max(contents.stamp.modifiedNs, contents.stamp.changedNs);
     contents.mayChangeUnseen = NowNs() - lastChange < UnsureAgeNs;
     return contents;
@@ -106,8 +108,9 @@ ProfileStore::FileContents ProfileStore::ReadFile(const QString& path)
 
 const IniText& ProfileStore::Current() const
 {
-    if (!m_cacheValid || m_cache.mayChangeUnseen || Stamp(m_filePath) != m_cache.stamp) {
-        m_cache = ReadFile(m_filePath);
+    const FileStamp stamp = Stamp(m_filePath);
+    if (!m_cacheValid || m_cache.mayChangeUnseen || stamp != m_cache.stamp) {
+        m_cache = ReadFile(m_filePath, stamp, m_cache);
         m_cacheValid = true;
     }
     return m_cache.text;
@@ -149,7 +152,7 @@ bool ProfileStore::Write(const QString& section, const QString& key, const QStri
     if (!lock.tryLock(LockWaitMs))
         return false;
     // Always from the file itself: an edit made behind our back is kept.
-    FileContents contents = ReadFile(m_filePath);
+    FileContents contents = ReadFile(m_filePath, Stamp(m_filePath), FileContents());
     m_cacheValid = false;
     // A file that cannot be read is never replaced by one that holds a single key.
     if (contents.state == FileState::Unreadable)

@@ -46,6 +46,7 @@ private:
     struct FileContents {
         FileState state = FileState::Missing;
         FileStamp stamp;
+        QByteArray bytes;
         IniText text;
         // Changed so shortly before it was read that a later change could
         // leave the same stamp.
@@ -53,7 +54,8 @@ private:
     };
 
     static FileStamp Stamp(const QString& path);
-    static FileContents ReadFile(const QString& path);
+    // Parses the file again only when its bytes differ from `known`'s.
+    static FileContents ReadFile(const QString& path, const FileStamp& stamp, const FileContents& known);
     const IniText& Current() const;
     bool Write(const QString& section, const QString& key, const QString& text);
 

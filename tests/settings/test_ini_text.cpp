@@ -120,6 +120,8 @@ void TestIniText::findsNames_data()
     QTest::newRow("case of key") << target << "Target" << "mgdl_low" << OptionalText("90");
     QTest::newRow("case of section") << QByteArray("[TARGET]\nmgdl_low=91\n") << "Target" << "MGDL_Low"
                                      << OptionalText("91");
+    QTest::newRow("only ASCII letters fold") << QByteArray("[S]\n\xe2\x84\xaa" "ey=2\n") << "S"
+                                             << "Key" << OptionalText();
     QTest::newRow("other section") << target << "DocLoad" << "MGDL_Low" << OptionalText();
     QTest::newRow("missing") << target << "Target" << "MGDL_High" << OptionalText();
     QTest::newRow("empty file") << QByteArray() << "Target" << "MGDL_Low" << OptionalText();
@@ -193,6 +195,8 @@ void TestIniText::changesOnlyTheKeysLine_data()
                                     << QByteArray("[Target]\r\nMGDL_Low=70\r\nMGDL_High=140\r\n");
     QTest::newRow("no last line end") << QByteArray("[Target]\r\nMGDL_Low=90") << "Target" << "MGDL_High"
                                       << "140" << QByteArray("[Target]\r\nMGDL_Low=90\r\nMGDL_High=140\r\n");
+    QTest::newRow("one line, CR only") << QByteArray("[Target]\r") << "Target" << "MGDL_Low" << "90"
+                                       << QByteArray("[Target]\r\nMGDL_Low=90\r\n");
     QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF[Target]\nMGDL_Low=90\n") << "Target"
                                           << "MGDL_Low" << "91"
                                           << QByteArray("\xEF\xBB\xBF[Target]\nMGDL_Low=91\n");
