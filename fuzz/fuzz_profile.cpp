@@ -3,6 +3,8 @@
 // the shown settings load as stored; and writes read back as written, leave
 // the file exactly as the text says and every other key as it was.
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -144,8 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(bands[2 * band + 1] == intOf(GraphBGRanges, GlucoseBandHighKey(unit, band), defaults[2 * band + 1]));
         }
     }
-    Check(ReadWindowPlacement(store)
-          == QRect(settingOf(HorizPos), settingOf(VertPos), settingOf(Width), settingOf(Height)));
+    // The placement is a rectangle as stored wherever a QRect can hold it.
+    const QRect placement = ReadWindowPlacement(store);
+    Check(placement.x() == settingOf(HorizPos) && placement.y() == settingOf(VertPos));
+    for (const auto& [origin, span, stored] : {std::tuple(placement.x(), placement.width(), settingOf(Width)),
+                                               std::tuple(placement.y(), placement.height(), settingOf(Height))}) {
+        Check(span >= 0 && qint64(origin) + span <= std::numeric_limits<int>::max());
+        if (stored >= 1 && qint64(origin) + stored <= std::numeric_limits<int>::max())
+            Check(span == stored);
+    }
     const auto log = ReadDownloadLog(store);
     for (int i = 0; i < DownloadLogSize; ++i)
         Check(log[i] == ini.Value(Log, DownloadLogKey(i)).value_or(QString()));
