@@ -1,8 +1,20 @@
 #include "settings/ProfileKeys.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "settings/ProfileStore.h"
 
 namespace {
+
+// A hand-edited size may be no size at all, which reads as the default, or
+// reach past the coordinates a QRect can hold (it adds origin and size), where
+// it is cut.
+int WindowSpan(int origin, int span, int defaultSpan)
+{
+    const qint64 room = qint64(std::numeric_limits<int>::max()) - origin;
+    return int(std::min<qint64>(span < 1 ? defaultSpan : span, room));
+}
 
 const char* GlucoseBandPrefix(GlucoseUnit unit)
 {
@@ -102,8 +114,10 @@ std::array<int, ProfileKey::GlucoseBandBoundCount> ReadGraphGlucoseRanges(const 
 
 QRect ReadWindowPlacement(const ProfileStore& store)
 {
-    return QRect(ReadSetting(store, ProfileKey::HorizPos), ReadSetting(store, ProfileKey::VertPos),
-                 ReadSetting(store, ProfileKey::Width), ReadSetting(store, ProfileKey::Height));
+    const int left = ReadSetting(store, ProfileKey::HorizPos);
+    const int top = ReadSetting(store, ProfileKey::VertPos);
+    return QRect(left, top, WindowSpan(left, ReadSetting(store, ProfileKey::Width), ProfileKey::Width.Default),
+                 WindowSpan(top, ReadSetting(store, ProfileKey::Height), ProfileKey::Height.Default));
 }
 
 std::array<QString, ProfileKey::DownloadLogSize> ReadDownloadLog(const ProfileStore& store)

@@ -100,6 +100,8 @@ int ReadDelimiter(const ProfileStore& store);
 
 std::array<int, ProfileKey::TimeRangeBoundCount> ReadTimeRangeBounds(const ProfileStore& store);
 std::array<int, ProfileKey::GlucoseBandBoundCount> ReadGraphGlucoseRanges(const ProfileStore& store, GlucoseUnit unit);
+// As stored, but a width or height below 1 reads as its default and one that
+// would reach past the largest coordinate is cut there.
 QRect ReadWindowPlacement(const ProfileStore& store);
 std::array<QString, ProfileKey::DownloadLogSize> ReadDownloadLog(const ProfileStore& store);
 

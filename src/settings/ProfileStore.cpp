@@ -1,29 +1,41 @@
 #include "settings/ProfileStore.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <limits>
 
-#include <QSettings>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
-#include <QVariant>
+
+#include "framework/WholeFile.h"
 
 namespace {
 
-QString SettingsKey(const QString& section, const QString& key)
+// File times come from a clock that ticks coarsely (a few milliseconds, two
+// seconds on FAT): a file changed this recently may change again within the
+// same tick, so it is read again at each use until it is older than this.
+constexpr int64_t UnsureAgeNs = 2'000'000'000;
+
+// Another instance of the program, or kvr, may be writing the profile. Its
+// write takes milliseconds; a lock left by a process that died is taken over.
+constexpr int LockWaitMs = 2000;
+
+int64_t Nanoseconds(const timespec& time)
 {
-    return section + QLatin1Char('/') + key;
+    return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// QSettings remembers the first error of its lifetime, so one object cannot
-// tell whether a later write failed. Each write gets an object of its own; the
-// file's contents are shared between the objects of one path, so the reader
-// sees the write at once. A format error only says that some hand-edited line
-// could not be parsed; the write itself went through.
-bool WriteValue(const QString& filePath, const QString& key, const QVariant& value)
+int64_t NowNs()
 {
-    QSettings writer(filePath, QSettings::IniFormat);
-    writer.setValue(key, value);
-    writer.sync();
-    return writer.status() != QSettings::AccessError;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
 }
 
 } // namespace
@@ -34,14 +46,11 @@ ProfileStore::ProfileStore()
 }
 
 ProfileStore::ProfileStore(const QString& filePath)
-    : m_settings(new QSettings(filePath, QSettings::IniFormat))
+    : m_filePath(filePath)
 {
 }
 
-ProfileStore::~ProfileStore()
-{
-    delete m_settings;
-}
+ProfileStore::~ProfileStore() = default;
 
 QString ProfileStore::DefaultFilePath()
 {
@@ -51,37 +60,108 @@ QString ProfileStore::DefaultFilePath()
 
 QString ProfileStore::FilePath() const
 {
-    return m_settings->fileName();
+    return m_filePath;
+}
+
+ProfileStore::FileStamp ProfileStore::Stamp(const QString& path)
+{
+    struct stat status {};
+    FileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        // Nothing there is a fresh profile; anything else is one that cannot be read.
+        stamp.exists = errno != ENOENT && errno != ENOTDIR;
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.regular = S_ISREG(status.st_mode);
+    stamp.device = uint64_t(status.st_dev);
+    stamp.inode = uint64_t(status.st_ino);
+    stamp.size = int64_t(status.st_size);
+    stamp.modifiedNs = Nanoseconds(status.st_mtim);
+    stamp.changedNs = Nanoseconds(status.st_ctim);
+    return stamp;
+}
+
+ProfileStore::FileContents ProfileStore::ReadFile(const QString& path, const FileStamp& stamp,
+                                                 const FileContents& known)
+{
+    FileContents contents;
+    contents.stamp = stamp;
+    if (!contents.stamp.exists)
+        return contents;
+    // Not opened unless it is a plain file: opening a pipe would wait for a writer.
+    contents.state = FileState::Unreadable;
+    if (!contents.stamp.regular)
+        return contents;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return contents;
+    contents.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return contents;
+    contents.state = FileState::Read;
+    contents.text = known.state == FileState::Read && known.bytes == contents.bytes ? known.text
+                                                                                  : IniText(contents.bytes);
+    const int64_t lastChange = std::max(contents.stamp.modifiedNs, contents.stamp.changedNs);
+    contents.mayChangeUnseen = NowNs() - lastChange < UnsureAgeNs;
+    return contents;
+}
+
+const IniText& ProfileStore::Current() const
+{
+    const FileStamp stamp = Stamp(m_filePath);
+    if (!m_cacheValid || m_cache.mayChangeUnseen || stamp != m_cache.stamp) {
+        m_cache = ReadFile(m_filePath, stamp, m_cache);
+        m_cacheValid = true;
+    }
+    return m_cache.text;
 }
 
 int ProfileStore::ReadInt(const QString& section, const QString& key, int defaultValue) const
 {
-    // QVariant's own toInt() wraps a number beyond 32 bits instead of failing.
+    const std::optional<QString> text = Current().Value(section, key);
+    if (!text)
+        return defaultValue;
     bool ok = false;
-    const qlonglong value = m_settings->value(SettingsKey(section, key)).toLongLong(&ok);
+    const qlonglong value = text->toLongLong(&ok, 10);
     if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return defaultValue;
-    return static_cast<int>(value);
+    return int(value);
 }
 
 bool ProfileStore::WriteInt(const QString& section, const QString& key, int value)
 {
-    return WriteValue(FilePath(), SettingsKey(section, key), value);
+    return Write(section, key, QString::number(value));
 }
 
 QString ProfileStore::ReadText(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QVariant value = m_settings->value(SettingsKey(section, key));
-    if (!value.isValid())
-        return defaultValue;
-    // An unquoted value with a comma, typed by hand, reads as a list. QSettings
-    // writes such a list back joined with ", ", so that is how it is read too.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return Current().Value(section, key).value_or(defaultValue);
 }
 
 bool ProfileStore::WriteText(const QString& section, const QString& key, const QString& text)
 {
-    return WriteValue(FilePath(), SettingsKey(section, key), text);
+    return Write(section, key, text);
+}
+
+bool ProfileStore::Write(const QString& section, const QString& key, const QString& text)
+{
+    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+        return false;
+    // The lock file QSettings used, so that older versions still wait for us.
+    QLockFile lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return false;
+    // Always from the file itself: an edit made behind our back is kept.
+    FileContents contents = ReadFile(m_filePath, Stamp(m_filePath), FileContents());
+    m_cacheValid = false;
+    // A file that cannot be read is never replaced by one that holds a single key.
+    if (contents.state == FileState::Unreadable)
+        return false;
+    if (contents.state == FileState::Read && !QFileInfo(m_filePath).isWritable())
+        return false;
+    if (!contents.text.SetValue(section, key, text))
+        return true;
+    QString reason;
+    return WriteWholeFile(m_filePath, contents.text.Bytes(), reason);
 }

@@ -18,7 +18,7 @@ private slots:
 
 void TestProfileRecentFiles::pathsComeBackInTheNextRun_data()
 {
-    // QSettings reads an unquoted comma as a list separator.
+    // Characters that INI files give a meaning to.
     QTest::addColumn<QString>("name");
     QTest::newRow("plain") << "readings.kvr";
     QTest::newRow("comma") << "Smith,John.kvr";

@@ -15,6 +15,8 @@ class TestProfileKeys : public QObject
 private slots:
     void freshProfileGivesEveryDefault();
     void readersUseTheProfilesKeys();
+    void damagedPlacementIsARectangle_data();
+    void damagedPlacementIsARectangle();
     void portDeviceDefaults_data();
     void portDeviceDefaults();
     void groupWritersRoundTrip();
@@ -62,6 +64,35 @@ void TestProfileKeys::readersUseTheProfilesKeys()
     QCOMPARE(ReadDownloadLog(store), (DownloadLog{"20260105", "20260104", "", "", "", "", "", "", "", "20251201"}));
     QCOMPARE(ReadPortDevice(store, 2), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(ReadPortDevice(store, 1), ProfileKey::DefaultPortDevice(1));
+}
+
+void TestProfileKeys::damagedPlacementIsARectangle_data()
+{
+    QTest::addColumn<QByteArray>("init");
+    QTest::addColumn<QRect>("placement");
+
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("as stored") << QByteArray("HorizPos=-8\nVertPos=30\nWidth=40000\nHeight=40000")
+                               << QRect(-8, 30, 40000, 40000);
+    QTest::newRow("past the largest coordinate")
+        << QByteArray("HorizPos=30\nVertPos=1\nWidth=2147483647\nHeight=2147483647") << QRect(30, 1, most - 30, most - 1);
+    QTest::newRow("no size") << QByteArray("Width=0\nHeight=-2147483648") << QRect(0, 0, 640, 480);
+    QTest::newRow("default size at the edge") << QByteArray("HorizPos=2147483647\nVertPos=2147483600")
+                                              << QRect(most, 2147483600, 0, 47);
+    QTest::newRow("far to the left") << QByteArray("HorizPos=-2147483648\nWidth=2147483647")
+                                     << QRect(least, 0, most, 480);
+}
+
+void TestProfileKeys::damagedPlacementIsARectangle()
+{
+    QFETCH(QByteArray, init);
+    QFETCH(QRect, placement);
+    ProfileFixture profile;
+    profile.Write("[Init]\n" + init + "\n");
+    const QRect read = ReadWindowPlacement(ProfileStore(profile.Path()));
+    QCOMPARE(read.topLeft(), placement.topLeft());
+    QCOMPARE(read.size(), placement.size());
 }
 
 void TestProfileKeys::portDeviceDefaults_data()

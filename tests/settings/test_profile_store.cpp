@@ -1,7 +1,55 @@
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "ProfileFixture.h"
 #include "settings/ProfileStore.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+timespec Modified(const QString& path)
+{
+    struct stat status {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mtim;
+}
+
+void SetModified(const QString& path, timespec time)
+{
+    const timespec times[2] = {time, time};
+    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+// Until the file's last change is old enough for the store to trust its
+// stamp instead of reading it again at each use.
+void WaitUntilSettled(const QString& path)
+{
+    for (;;) {
+        struct stat status {};
+        stat(QFile::encodeName(path).constData(), &status);
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const auto ns = [](timespec t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        if (ns(now) - std::max(ns(status.st_mtim), ns(status.st_ctim)) > 2'100'000'000)
+            return;
+        QThread::msleep(100);
+    }
+}
+
+void Replace(const QString& path, const QByteArray& contents)
+{
+    QFile file(path + ".new");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
+enum class Edit { OtherStore, InPlaceSameSize, InPlaceOldTimeBack, RenamedOver, Removed };
+
+} // namespace
 
 class TestProfileStore : public QObject
 {
@@ -20,6 +68,12 @@ private slots:
     void writeUnderRegularFileFails();
     void writeSucceedsAgainOnceThePathCanBeMade();
     void unparsableHandEditDoesNotFailWrites();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void pipeIsNotReadAsProfile();
+    void editBehindTheStoresBackIsSeen_data();
+    void editBehindTheStoresBackIsSeen();
+    void unchangedValueIsNotWrittenAgain();
 };
 
 void TestProfileStore::defaultFileLiesInTheConfigFolder()
@@ -70,7 +124,8 @@ void TestProfileStore::readsIntAsStored_data()
     QTest::newRow("just beyond") << QByteArray("UnitDF=2147483648") << 7;
     QTest::newRow("beyond 64 bits") << QByteArray("UnitDF=99999999999999999999") << 7;
     QTest::newRow("other key only") << QByteArray("TimeDF=1") << 7;
-    QTest::newRow("key case differs") << QByteArray("unitdf=1") << 7;
+    // Names in a Windows profile do not depend on case.
+    QTest::newRow("key case differs") << QByteArray("unitdf=1") << 1;
 }
 
 void TestProfileStore::readsIntAsStored()
@@ -90,12 +145,11 @@ void TestProfileStore::readsTextAsTyped_data()
 
     QTest::newRow("plain") << QByteArray("L0=20260115") << QStringLiteral("20260115");
     QTest::newRow("empty") << QByteArray("L0=") << QString();
-    // Unquoted commas make a list in the file's syntax; the text comes back
-    // whole, in the form the program itself writes lists.
+    // The text runs to the end of the line, commas and all.
     QTest::newRow("comma and blank") << QByteArray("L0=Smith, John") << QStringLiteral("Smith, John");
     QTest::newRow("two commas") << QByteArray("L0=a, b, c") << QStringLiteral("a, b, c");
-    QTest::newRow("comma alone") << QByteArray("L0=a,b") << QStringLiteral("a, b");
-    QTest::newRow("trailing comma") << QByteArray("L0=a,") << QStringLiteral("a, ");
+    QTest::newRow("comma alone") << QByteArray("L0=a,b") << QStringLiteral("a,b");
+    QTest::newRow("trailing comma") << QByteArray("L0=a,") << QStringLiteral("a,");
     QTest::newRow("quoted comma") << QByteArray("L0=\"a,b\"") << QStringLiteral("a,b");
 }
 
@@ -173,6 +227,125 @@ void TestProfileStore::unparsableHandEditDoesNotFailWrites()
     profile.Write("[Target\nMGDL_Low=95\n");
     QVERIFY(store.WriteInt("Target", "MGDL_High", 130));
     QVERIFY2(profile.Contents().contains("MGDL_High=130"), profile.Contents().constData());
+}
+
+void TestProfileStore::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("another writer holds the lock") << false;
+}
+
+void TestProfileStore::failedWriteKeepsTheOldFile()
+{
+    QFETCH(bool, diskFull);
+    ProfileFixture profile;
+    QByteArray before("[Target]\nMGDL_Low=90\nMGDL_High=140\n\n[Init]\nHorizPos=10\nVertPos=20\n"
+                      "Width=800\nHeight=600\n\n[Recent File List]\n");
+    for (int i = 1; i <= 5; ++i)
+        before += "File" + QByteArray::number(i) + "=/home/ann/readings/" + QByteArray(40, 'a' + char(i)) + ".kvr\n";
+    profile.Write(before);
+    ProfileStore store(profile.Path());
+    QCOMPARE(store.ReadInt("Init", "Width", 640), 800);
+
+    {
+        std::optional<FileSizeLimit> limit;
+        QLockFile otherWriter(profile.Path() + ".lock");
+        if (diskFull)
+            limit.emplace(before.size() / 2);
+        else
+            QVERIFY(otherWriter.tryLock());
+        QVERIFY(!store.WriteInt("Init", "Width", 1024));
+        QVERIFY(!store.WriteText("Target", "MGDL_Low", "85"));
+    }
+    QCOMPARE(profile.Contents(), before);
+    QCOMPARE(store.ReadInt("Init", "Width", 640), 800);
+    QCOMPARE(QDir(profile.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"KVR.INI"});
+    // Once there is room again, the write goes through.
+    QVERIFY(store.WriteInt("Init", "Width", 1024));
+    QCOMPARE(store.ReadInt("Init", "Width", 640), 1024);
+}
+
+void TestProfileStore::pipeIsNotReadAsProfile()
+{
+    // Opening a pipe would wait for a writer that never comes.
+    ProfileFixture profile;
+    QCOMPARE(mkfifo(QFile::encodeName(profile.Path()).constData(), 0600), 0);
+    ProfileStore store(profile.Path());
+    QCOMPARE(store.ReadInt("Settings", "Port", 2), 2);
+    QVERIFY(!store.WriteInt("Settings", "Port", 3));
+    QVERIFY(QFileInfo(profile.Path()).isFile() == false);
+}
+
+void TestProfileStore::editBehindTheStoresBackIsSeen_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("settled");
+
+    for (const bool settled : {false, true}) {
+        const char* when = settled ? "long after the last change" : "in the same second";
+        QTest::addRow("another store, %s", when) << Edit::OtherStore << settled;
+        QTest::addRow("in place, same size, %s", when) << Edit::InPlaceSameSize << settled;
+        QTest::addRow("in place, modified time put back, %s", when) << Edit::InPlaceOldTimeBack << settled;
+        QTest::addRow("renamed over, %s", when) << Edit::RenamedOver << settled;
+        QTest::addRow("removed, %s", when) << Edit::Removed << settled;
+    }
+}
+
+void TestProfileStore::editBehindTheStoresBackIsSeen()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, settled);
+    ProfileFixture profile;
+    profile.Write("[Settings]\nPort=2\n[Ports]\nCOM2=/dev/ttyUSB0\n");
+    if (settled)
+        WaitUntilSettled(profile.Path());
+    const ProfileStore store(profile.Path());
+    QCOMPARE(store.ReadInt("Settings", "Port", 1), 2);
+    QCOMPARE(store.ReadText("Ports", "COM2"), "/dev/ttyUSB0");
+
+    const QByteArray edited("[Settings]\nPort=4\n[Ports]\nCOM2=/dev/ttyUSB1\n");
+    const timespec modified = Modified(profile.Path());
+    switch (edit) {
+    case Edit::OtherStore: {
+        ProfileStore other(profile.Path());
+        QVERIFY(other.WriteInt("Settings", "Port", 4));
+        QVERIFY(other.WriteText("Ports", "COM2", "/dev/ttyUSB1"));
+        break;
+    }
+    case Edit::InPlaceSameSize:
+        profile.Write(edited);
+        break;
+    case Edit::InPlaceOldTimeBack:
+        profile.Write(edited);
+        SetModified(profile.Path(), modified);
+        break;
+    case Edit::RenamedOver:
+        Replace(profile.Path(), edited);
+        SetModified(profile.Path(), modified);
+        break;
+    case Edit::Removed:
+        QVERIFY(QFile::remove(profile.Path()));
+        break;
+    }
+    const bool removed = edit == Edit::Removed;
+    QCOMPARE(store.ReadInt("Settings", "Port", 1), removed ? 1 : 4);
+    QCOMPARE(store.ReadText("Ports", "COM2", "none"), removed ? "none" : "/dev/ttyUSB1");
+}
+
+void TestProfileStore::unchangedValueIsNotWrittenAgain()
+{
+    // The main window writes its placement at every close.
+    ProfileFixture profile;
+    profile.Write("[Init]\nHorizPos=10\nVertPos=20\n");
+    const timespec lastYear{time(nullptr) - 365 * 24 * 3600, 0};
+    SetModified(profile.Path(), lastYear);
+    ProfileStore store(profile.Path());
+    QVERIFY(store.WriteInt("Init", "HorizPos", 10));
+    QCOMPARE(Modified(profile.Path()).tv_sec, lastYear.tv_sec);
+    QVERIFY(store.WriteInt("Init", "VertPos", 25));
+    QVERIFY(Modified(profile.Path()).tv_sec > lastYear.tv_sec);
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

@@ -1,0 +1,212 @@
+// Any bytes as the profile file: every key reads through the program's readers
+// as the file's text holds it (its default wherever the file cannot name it);
+// the shown settings load as stored; and writes read back as written, leave
+// the file exactly as the text says and every other key as it was.
+#include <cstdlib>
+#include <limits>
+#include <tuple>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FuzzTarget.h"
+#include "settings/IniText.h"
+#include "settings/ProfileKeys.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
+#include "support/ScriptedPrompter.h"
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct TextKey {
+    QString section;
+    QString key;
+    QString defaultText;
+};
+
+const std::vector<ProfileIntKey>& IntKeys()
+{
+    using namespace ProfileKey;
+    static const std::vector<ProfileIntKey> keys{
+        MgdlTargetLow, MgdlTargetHigh, MmolTargetLow, MmolTargetHigh, PrintChoice,
+        DateOrderSetting, ClockFormatSetting, UnitSetting, TargetSourceSetting, GraphReadingsSetting,
+        StackedBarGroupsSetting, Port, Delimiter, HorizPos, VertPos, Width, Height};
+    return keys;
+}
+
+// Every key of the profile, the integer ones included, with what a missing
+// key reads as.
+const std::vector<TextKey>& AllKeys()
+{
+    static const std::vector<TextKey> keys = [] {
+        using namespace ProfileKey;
+        std::vector<TextKey> all;
+        for (const ProfileIntKey& key : IntKeys())
+            all.push_back({key.Section, key.Key, QString::number(key.Default)});
+        for (int i = 0; i < TimeRangeBoundCount; ++i)
+            all.push_back({LogBookRanges, TimeRangeKey(i), QString::number(TimeRangeBoundDefaults[i])});
+        for (const GlucoseUnit unit : {GlucoseUnit::MgdL, GlucoseUnit::MmolL}) {
+            const auto& defaults = unit == GlucoseUnit::MgdL ? MgdlGlucoseBandDefaults : MmolGlucoseBandDefaults;
+            for (int band = 0; band < GlucoseBandCount; ++band) {
+                all.push_back({GraphBGRanges, GlucoseBandLowKey(unit, band), QString::number(defaults[2 * band])});
+                all.push_back({GraphBGRanges, GlucoseBandHighKey(unit, band), QString::number(defaults[2 * band + 1])});
+            }
+        }
+        for (int i = 0; i < DownloadLogSize; ++i)
+            all.push_back({Log, DownloadLogKey(i), QString()});
+        for (int i = 0; i < 5; ++i)
+            all.push_back({RecentFiles, RecentFileKey(i), QString()});
+        for (int port = 1; port <= 4; ++port)
+            all.push_back({Ports, PortDeviceKey(port), DefaultPortDevice(port)});
+        return all;
+    }();
+    return keys;
+}
+
+// What ReadInt makes of a value, worked out apart from it: a decimal number
+// that fits 32 bits, else the default.
+int IntFrom(const std::optional<QString>& text, int defaultValue)
+{
+    bool ok = false;
+    const qlonglong value = text ? text->toLongLong(&ok, 10) : 0;
+    return ok && value == qlonglong(int(value)) ? int(value) : defaultValue;
+}
+
+// Whether the file could hold the key at all: its name in any case, or a
+// '%' that could spell it.
+bool MayName(const QByteArray& lowerBytes, const QString& key)
+{
+    return lowerBytes.contains('%') || lowerBytes.contains(key.toLower().toLatin1());
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    Check(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+struct Fixture {
+    // Memory, where there is one: a write ends in fsync.
+    QTemporaryDir dir{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/kelvora-fuzz-XXXXXX")
+                                                : QDir::tempPath() + QStringLiteral("/kelvora-fuzz-XXXXXX")};
+    QString path = dir.filePath(QStringLiteral("KVR.INI"));
+    ScriptedPrompter prompter;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture fixture;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        QFile file(fixture.path);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    }
+
+    // Every key as the file text holds it, and as its default where the file
+    // cannot name it.
+    const IniText ini(bytes);
+    const QByteArray lowerBytes = bytes.toLower();
+    std::vector<QString> before;
+    for (const TextKey& key : AllKeys()) {
+        const std::optional<QString> value = ini.Value(key.section, key.key);
+        if (!MayName(lowerBytes, key.key))
+            Check(!value);
+        before.push_back(value.value_or(key.defaultText));
+    }
+    auto intOf = [&](const char* section, const QString& key, int defaultValue) {
+        return IntFrom(ini.Value(QLatin1String(section), key), defaultValue);
+    };
+    auto settingOf = [&](const ProfileIntKey& key) { return intOf(key.Section, QLatin1String(key.Key), key.Default); };
+
+    // The program's readers see the same through the store.
+    using namespace ProfileKey;
+    ProfileStore store(fixture.path);
+    Check(ReadPortNumber(store) == settingOf(Port));
+    Check(ReadDelimiter(store) == settingOf(Delimiter));
+    for (int port = 1; port <= 4; ++port)
+        Check(ReadPortDevice(store, port) == ini.Value(Ports, PortDeviceKey(port)).value_or(DefaultPortDevice(port)));
+    const auto timeBounds = ReadTimeRangeBounds(store);
+    for (int i = 0; i < TimeRangeBoundCount; ++i)
+        Check(timeBounds[i] == intOf(LogBookRanges, TimeRangeKey(i), TimeRangeBoundDefaults[i]));
+    for (const GlucoseUnit unit : {GlucoseUnit::MgdL, GlucoseUnit::MmolL}) {
+        const auto& defaults = unit == GlucoseUnit::MgdL ? MgdlGlucoseBandDefaults : MmolGlucoseBandDefaults;
+        const auto bands = ReadGraphGlucoseRanges(store, unit);
+        for (int band = 0; band < GlucoseBandCount; ++band) {
+            Check(bands[2 * band] == intOf(GraphBGRanges, GlucoseBandLowKey(unit, band), defaults[2 * band]));
+            Check(bands[2 * band + 1] == intOf(GraphBGRanges, GlucoseBandHighKey(unit, band), defaults[2 * band + 1]));
+        }
+    }
+    // The placement is a rectangle as stored wherever a QRect can hold it.
+    const QRect placement = ReadWindowPlacement(store);
+    Check(placement.x() == settingOf(HorizPos) && placement.y() == settingOf(VertPos));
+    for (const auto& [origin, span, stored] : {std::tuple(placement.x(), placement.width(), settingOf(Width)),
+                                               std::tuple(placement.y(), placement.height(), settingOf(Height))}) {
+        Check(span >= 0 && qint64(origin) + span <= std::numeric_limits<int>::max());
+        if (stored >= 1 && qint64(origin) + stored <= std::numeric_limits<int>::max())
+            Check(span == stored);
+    }
+    const auto log = ReadDownloadLog(store);
+    for (int i = 0; i < DownloadLogSize; ++i)
+        Check(log[i] == ini.Value(Log, DownloadLogKey(i)).value_or(QString()));
+
+    // The shown settings, loaded as stored.
+    SettingsCache cache(store, fixture.prompter);
+    cache.Load();
+    Check(fixture.prompter.messages.isEmpty());
+    Check(cache.GetMgdlTarget().Low == uint32_t(settingOf(MgdlTargetLow)));
+    Check(cache.GetMgdlTarget().High == uint32_t(settingOf(MgdlTargetHigh)));
+    Check(cache.GetMmolTarget().Low == uint32_t(settingOf(MmolTargetLow)));
+    Check(cache.GetMmolTarget().High == uint32_t(settingOf(MmolTargetHigh)));
+    Check(cache.GetPrintChoice() == settingOf(PrintChoice));
+    Check(cache.GetDateOrderSetting() == settingOf(DateOrderSetting));
+    Check(cache.GetClockFormatSetting() == settingOf(ClockFormatSetting));
+    Check(cache.GetUnitSetting() == settingOf(UnitSetting));
+    Check(cache.GetTargetSourceSetting() == settingOf(TargetSourceSetting));
+    Check(cache.GetGraphReadingsSetting() == settingOf(GraphReadingsSetting));
+    Check(cache.GetStackedBarGroupsSetting() == settingOf(StackedBarGroupsSetting));
+
+    // One key gets a text made of the input, another an integer from it: the
+    // file then holds what the text says it should, byte for byte, and every
+    // key reads back as written or as it was.
+    const size_t hash = qHash(bytes);
+    const size_t written = hash % AllKeys().size();
+    const QString text = QString::fromUtf8(bytes.left(48));
+    const ProfileIntKey& intKey = IntKeys()[(hash / 7) % IntKeys().size()];
+    const int number = int(hash);
+
+    IniText expected = ini;
+    expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text);
+    Check(store.WriteText(AllKeys()[written].section, AllKeys()[written].key, text));
+    Check(store.ReadText(AllKeys()[written].section, AllKeys()[written].key) == text);
+    Check(Contents(fixture.path) == expected.Bytes());
+    Check(!expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text));
+
+    expected.SetValue(QLatin1String(intKey.Section), QLatin1String(intKey.Key), QString::number(number));
+    Check(WriteSetting(store, intKey, number));
+    Check(ReadSetting(store, intKey) == number);
+    const QByteArray after = Contents(fixture.path);
+    Check(after == expected.Bytes());
+
+    const IniText reread(after);
+    for (size_t i = 0; i < AllKeys().size(); ++i) {
+        const TextKey& key = AllKeys()[i];
+        const QString value = reread.Value(key.section, key.key).value_or(key.defaultText);
+        if (key.section == QLatin1String(intKey.Section) && key.key == QLatin1String(intKey.Key))
+            Check(value == QString::number(number));
+        else if (i == written)
+            Check(value == text);
+        else
+            Check(value == before[i]);
+    }
+    return 0;
+}
