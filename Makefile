@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build test test-asan demo run bench install clean
+.PHONY: deps configure build test test-asan check-fresh demo run bench install clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,11 @@ test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVR_SANITIZE=ON -DKVR_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@scripts/run-asan-tests $(BUILD_ASAN) $(JOBS)
+
+# make test on a brand-new minimal Debian 12 (a chroot; needs root and the
+# package mirror; minutes). The committed state is tested, not the edits.
+check-fresh:
+	@scripts/check-fresh $(JOBS)
 
 # Starts the program; with no real meter set up it serves the virtual meter.
 demo: build
