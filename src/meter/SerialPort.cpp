@@ -13,13 +13,14 @@ SerialPort::SerialPort()
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
 }
 
-std::unique_ptr<SerialPort> SerialPort::Open(const QString& portName, const QString& device, Prompter& prompter)
+std::unique_ptr<SerialPort> SerialPort::Open(const QString& portName, const QString& device, Prompter& prompter,
+                                             PortHints hints)
 {
     std::unique_ptr<SerialPort> port(new SerialPort);
     QSerialPort& serial = port->m_port;
     serial.setPortName(device);
     if (!serial.open(QIODevice::ReadWrite)) {
-        prompter.Warning(Text(TextId::ComPortOpenFailed), PortFailureDetail(portName, device, serial.error(), serial.errorString()));
+        prompter.Warning(Text(TextId::ComPortOpenFailed), PortFailureDetail(portName, device, serial.error(), serial.errorString(), hints));
         return nullptr;
     }
     // Outcomes are not examined: on a pseudo-terminal some of these fail
@@ -85,7 +86,7 @@ void SerialPort::OnError(QSerialPort::SerialPortError error)
 }
 
 QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
-                          const QString& reason)
+                          const QString& reason, PortHints hints)
 {
     const bool named = portName.isEmpty();
     QString detail = named ? QStringLiteral("The device is %1.").arg(device)
@@ -94,10 +95,16 @@ QString PortFailureDetail(const QString& portName, const QString& device, QSeria
     const QFileInfo file(device);
     if (error == QSerialPort::DeviceNotFoundError || !file.exists()) {
         detail += QStringLiteral("\n\nThe device does not exist. Check that the cable or adapter is plugged in");
-        detail += named ? QStringLiteral(" and that the device's name is right.")
-                        : QStringLiteral(", or choose another port in the options. The profile maps %1 to a "
-                                         "device with the key %1 in the section [Ports].")
-                              .arg(portName);
+        if (hints == PortHints::CommandLine)
+            detail += named ? QStringLiteral(" and that the device's name is right, or name another with --device PATH.")
+                            : QStringLiteral(", or name another port with --port N or the device with --device PATH. "
+                                             "The profile maps %1 to a device with the key %1 in the section [Ports].")
+                                  .arg(portName);
+        else
+            detail += named ? QStringLiteral(" and that the device's name is right.")
+                            : QStringLiteral(", or choose another port in the options. The profile maps %1 to a "
+                                             "device with the key %1 in the section [Ports].")
+                                  .arg(portName);
     } else if (error == QSerialPort::PermissionError && !file.isWritable()) {
         detail += QStringLiteral("\n\nYour account may not use this device. It belongs to the group \"%1\"; "
                                  "ask for your account to be added to that group (for example with "

@@ -9,6 +9,10 @@
 
 class Prompter;
 
+// Where the port warning tells the user to choose another port: in the
+// program's options, or on kvr's command line.
+enum class PortHints { OptionsDialog, CommandLine };
+
 // One open serial port for the length of one meter link, set up for the
 // meter: 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
 // Reads never wait. Bytes move while the link pumps events.
@@ -22,7 +26,8 @@ public:
     // Opens the device; `portName` is the "COM n" that maps to it, or empty
     // for a device named directly. On failure shows the port warning, with
     // the device and the system's reason as its detail, and returns nothing.
-    static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter);
+    static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter,
+                                            PortHints hints = PortHints::OptionsDialog);
     ~SerialPort() override;
 
     void Write(const QByteArray& bytes) override;
@@ -47,4 +52,4 @@ private:
 // the user can do about it. An empty `portName` is a device named directly,
 // so no mapping is spoken of.
 QString PortFailureDetail(const QString& portName, const QString& device, QSerialPort::SerialPortError error,
-                          const QString& reason);
+                          const QString& reason, PortHints hints = PortHints::OptionsDialog);
