@@ -51,7 +51,8 @@ void RequireText(const QJsonObject& json, const char* key, const QString& value)
 void RequirePair(const QJsonObject& json, const char* key, const TargetRange& range)
 {
     const QJsonArray pair = json[QLatin1String(key)].toArray();
-    Require(pair.size() == 2 && pair[0].toInteger(-1) == qint64(range.Low) && pair[1].toInteger(-1) == qint64(range.High));
+    Require(pair.size() == 2 && pair[0].toInteger(-1) == qint64(range.Low) &&
+            pair[1].toInteger(-1) == qint64(range.High));
 }
 } // namespace
 
@@ -94,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (ReadingIndex i = 0; i < document.GetReadingCount(); ++i) {
         const QJsonArray reading = readings[qsizetype(i)].toArray();
         Require(reading.size() == 5);
-        Require(reading[0].toInteger(-1) == document.GetDayOfWeek(i) && reading[1].toInteger(-1) == document.GetDate(i) &&
-                reading[2].toInteger(-1) == document.GetTime(i) && reading[3].toInteger(-1) == document.GetValue(i) &&
-                reading[4].toInteger(-1) == document.GetEvent(i));
+        Require(reading[0].toInteger(-1) == document.GetDayOfWeek(i) &&
+                reading[1].toInteger(-1) == document.GetDate(i) && reading[2].toInteger(-1) == document.GetTime(i) &&
+                reading[3].toInteger(-1) == document.GetValue(i) && reading[4].toInteger(-1) == document.GetEvent(i));
     }
     return 0;
 }

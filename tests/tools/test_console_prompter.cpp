@@ -35,9 +35,11 @@ private slots:
         QTest::newRow("cancelled") << int(ToolExit::Cancelled)
                                    << QByteArray("kvr: warning: went on\n  detail\nkvr: note\nkvr: warning: bad\n");
         QTest::newRow("file failed") << int(ToolExit::FileFailed)
-                                     << QByteArray("kvr: error: went on\n  detail\nkvr: error: note\nkvr: error: bad\n");
+                                     << QByteArray(
+                                            "kvr: error: went on\n  detail\nkvr: error: note\nkvr: error: bad\n");
         QTest::newRow("download failed") << 60
-                                         << QByteArray("kvr: error: went on\n  detail\nkvr: error: note\nkvr: error: bad\n");
+                                         << QByteArray(
+                                                "kvr: error: went on\n  detail\nkvr: error: note\nkvr: error: bad\n");
     }
 
     void labelsFollowTheOutcome()

@@ -46,7 +46,7 @@ StreamRead ReadToEnd(int descriptor, QByteArray& bytes, QString& reason)
 
 bool IsStream(const QString& file)
 {
-    struct stat status {};
+    struct stat status = {};
     return ::stat(QFile::encodeName(file).constData(), &status) == 0 &&
            (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
 }
@@ -128,7 +128,9 @@ const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownNam
     QString reason;
     switch (ReadToEnd(descriptor, bytes, reason)) {
     case StreamRead::Ok: break;
-    case StreamRead::Failed: m_prompter.Warning(Text(TextId::DocumentReadFailed).arg(shownName), reason); return nullptr;
+    case StreamRead::Failed:
+        m_prompter.Warning(Text(TextId::DocumentReadFailed).arg(shownName), reason);
+        return nullptr;
     case StreamRead::TooLarge: m_prompter.Warning(Text(TextId::DocumentTooLarge).arg(shownName)); return nullptr;
     }
 
@@ -142,9 +144,7 @@ const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownNam
     Archive archive(buffer, Archive::Direction::Load);
     document->Serialize(archive);
     switch (archive.GetStatus()) {
-    case Archive::Status::Ok:
-        m_streamed = std::move(document);
-        return dynamic_cast<const CKvrDoc*>(m_streamed.get());
+    case Archive::Status::Ok: m_streamed = std::move(document); return dynamic_cast<const CKvrDoc*>(m_streamed.get());
     case Archive::Status::UnsupportedFormat:
         m_prompter.Warning(Text(TextId::DocumentFormatUnsupported).arg(shownName));
         break;

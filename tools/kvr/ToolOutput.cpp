@@ -14,6 +14,7 @@ bool WriteStandardOutput(const QByteArray& bytes, Prompter& prompter)
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
                          std::fflush(stdout) == 0;
     if (!written)
-        prompter.Warning(QStringLiteral("Could not write to standard output."), QString::fromLocal8Bit(std::strerror(errno)));
+        prompter.Warning(QStringLiteral("Could not write to standard output."),
+                         QString::fromLocal8Bit(std::strerror(errno)));
     return written;
 }

@@ -18,7 +18,7 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     switch (request.command) {
     case ToolCommand::Help:
         return WriteStandardOutput(CommandHelp(request.helpTopic).toLocal8Bit(), prompter) ? ToolExit::Done
-                                                                                            : ToolExit::FileFailed;
+                                                                                           : ToolExit::FileFailed;
     case ToolCommand::Version:
         return WriteStandardOutput(VersionText().toLocal8Bit(), prompter) ? ToolExit::Done : ToolExit::FileFailed;
     default: break;
@@ -56,7 +56,8 @@ int main(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const ParsedArguments parsed = ParseToolArguments(arguments);
     if (!parsed.ok) {
-        const QByteArray usage = QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();
+        const QByteArray usage =
+            QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();
         std::fwrite(usage.constData(), 1, size_t(usage.size()), stderr);
         return ToolExit::UsageError;
     }
