@@ -382,7 +382,8 @@ private slots:
         const QString missing = bench.dir.filePath("no-such-device");
         QVERIFY(bench.store->WriteText(ProfileKey::Ports, ProfileKey::PortDeviceKey(3), missing));
 
-        for (const QStringList& choice : {QStringList{"--device", missing}, QStringList{"--port", "3"}}) {
+        for (const QStringList& choice : {QStringList{"--device", missing}, QStringList{"--port", "3"},
+                                          QStringList{"--device=" + missing}, QStringList{"--port=3"}}) {
             const KvrResult run = bench.Run(QStringList{"download"} + choice);
             QCOMPARE(run.exitCode, 5);
             const QString err = QString::fromLocal8Bit(run.err);
