@@ -1,10 +1,12 @@
 # Entry points for a newcomer. Each one installs what it needs first.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 180
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build test test-asan demo run bench install clean
+.PHONY: deps configure build test test-asan check-fresh fuzz demo run bench install clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +26,16 @@ test-asan: deps
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@scripts/run-asan-tests $(BUILD_ASAN) $(JOBS)
 
+# make test on a brand-new minimal Debian 12 (a chroot; needs root and the
+# package mirror; minutes). The committed state is tested, not the edits.
+check-fresh:
+	@scripts/check-fresh $(JOBS)
+
+# Every fuzz target under libFuzzer for FUZZ_SECONDS each (clang; the grown
+# corpora stay in $(BUILD_FUZZ)/fuzz/corpus).
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz $(BUILD_FUZZ) $(JOBS)
+
 # Starts the program; with no real meter set up it serves the virtual meter.
 demo: build
 	@scripts/demo $(BUILD)
@@ -38,4 +50,4 @@ install: build
 	@cmake --install $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(BUILD_ASAN)
+	@rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -207,7 +207,11 @@ bool DocumentManager::DoSave(Document& document, const QString& path)
 
 void DocumentManager::ShowFileError(const FileOutcome& outcome, const QString& path)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
+    ShowDocumentFileError(m_prompter, outcome, QDir::toNativeSeparators(path));
+}
+
+void ShowDocumentFileError(Prompter& prompter, const FileOutcome& outcome, const QString& shownName)
+{
     int text = TextId::DocumentReadFailed;
     switch (outcome.kind) {
     case FileOutcome::Kind::Ok: return;
@@ -217,7 +221,7 @@ void DocumentManager::ShowFileError(const FileOutcome& outcome, const QString& p
     case FileOutcome::Kind::OutOfMemory: text = TextId::DocumentTooLarge; break;
     case FileOutcome::Kind::WriteFailed: text = TextId::DocumentSaveFailed; break;
     }
-    m_prompter.Warning(Text(text).arg(shownPath), outcome.reason);
+    prompter.Warning(Text(text).arg(shownName), outcome.reason);
 }
 
 bool DocumentManager::SaveModified(Document& document)

@@ -76,3 +76,7 @@ private:
     std::vector<std::unique_ptr<DocumentTemplate>> m_templates;
     std::vector<std::unique_ptr<Document>> m_documents;
 };
+
+// The message for a failed read or write of a document file, once, with the
+// system's reason as its detail. `shownName` is the file as the user knows it.
+void ShowDocumentFileError(Prompter& prompter, const FileOutcome& outcome, const QString& shownName);

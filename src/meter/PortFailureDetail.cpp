@@ -81,8 +81,10 @@ QString PortFailureDetail(const PortFailure& failure)
     detail += u'\n' + Fill(TextId::PortDetailSystemReason, {failure.reason});
     detail += QStringLiteral("\n\n");
     if (failure.error == QSerialPort::DeviceNotFoundError || !failure.access.exists) {
-        detail += named ? Text(TextId::PortDetailMissingNamed)
-                        : Fill(TextId::PortDetailMissingMapped, {failure.portName, failure.portName});
+        const bool commandLine = failure.hints == PortHints::CommandLine;
+        detail += named ? Text(commandLine ? TextId::PortDetailMissingNamedCommandLine : TextId::PortDetailMissingNamed)
+                        : Fill(commandLine ? TextId::PortDetailMissingMappedCommandLine : TextId::PortDetailMissingMapped,
+                               {failure.portName, failure.portName});
         detail += QStringLiteral("\n\n");
         detail += failure.serialDevices.isEmpty()
                       ? Text(TextId::PortDetailNoSerialDevices)

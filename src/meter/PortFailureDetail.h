@@ -17,6 +17,10 @@ DeviceAccess ReadDeviceAccess(const QString& device);
 // serial/by-id/*, ttyUSB*, ttyACM*, ttyS*, in that order, each by number.
 QStringList ListSerialDevices(const QString& devFolder = QStringLiteral("/dev"));
 
+// Where the port warning tells the user to choose another port: in the
+// program's options, or on kvr's command line.
+enum class PortHints { OptionsDialog, CommandLine };
+
 // Why a serial port did not open.
 struct PortFailure {
     QString portName; // "COM n" that maps to the device; empty for a device named directly
@@ -25,6 +29,7 @@ struct PortFailure {
     QString reason; // the system's words
     DeviceAccess access;
     QStringList serialDevices; // what the system has, for a device that is missing
+    PortHints hints = PortHints::OptionsDialog;
 };
 
 // The detail text of the port warning: which device, why it failed, and what

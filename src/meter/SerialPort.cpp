@@ -12,13 +12,14 @@ SerialPort::SerialPort()
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
 }
 
-std::unique_ptr<SerialPort> SerialPort::Open(const QString& portName, const QString& device, Prompter& prompter)
+std::unique_ptr<SerialPort> SerialPort::Open(const QString& portName, const QString& device, Prompter& prompter,
+                                             PortHints hints)
 {
     std::unique_ptr<SerialPort> port(new SerialPort);
     QSerialPort& serial = port->m_port;
     serial.setPortName(device);
     if (!serial.open(QIODevice::ReadWrite)) {
-        PortFailure failure{portName, device, serial.error(), serial.errorString(), ReadDeviceAccess(device), {}};
+        PortFailure failure{portName, device, serial.error(), serial.errorString(), ReadDeviceAccess(device), {}, hints};
         if (!failure.access.exists)
             failure.serialDevices = ListSerialDevices();
         prompter.Warning(Text(TextId::ComPortOpenFailed), PortFailureDetail(failure));

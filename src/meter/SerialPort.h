@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "meter/MeterPort.h"
+#include "meter/PortFailureDetail.h"
 
 class Prompter;
 
@@ -22,7 +23,8 @@ public:
     // Opens the device; `portName` is the "COM n" that maps to it, or empty
     // for a device named directly. On failure shows the port warning, with
     // the device and the system's reason as its detail, and returns nothing.
-    static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter);
+    static std::unique_ptr<SerialPort> Open(const QString& portName, const QString& device, Prompter& prompter,
+                                            PortHints hints = PortHints::OptionsDialog);
     ~SerialPort() override;
 
     void Write(const QByteArray& bytes) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "meter/MeterPort.h"
+#include "meter/SerialPort.h"
 
 class ProfileStore;
 class Prompter;
@@ -12,6 +13,7 @@ class Prompter;
 struct PortChoice {
     int port = 0;   // 1 to 4, through the profile's mapping; 0: Settings/Port
     QString device; // a device named directly; when given, the port number is not used
+    PortHints hints = PortHints::OptionsDialog;
 };
 
 // Opens the chosen serial port: "COM n" is mapped to its device by Ports/COMn.

@@ -187,6 +187,13 @@ KVR_TEXT(PortDetailNotAccessible, 100338,
          "Your account may not read and write this device. \"ls -l %s\" shows who may; ask whoever looks "
          "after this computer for access.")
 KVR_TEXT(PortDetailInUse, 100339, "Another program may be using the port. Close it and try again.")
+KVR_TEXT(PortDetailMissingMappedCommandLine, 100340,
+         "The device does not exist. Check that the cable or adapter is plugged in, or name another port with "
+         "--port N or the device with --device PATH. The profile maps %s to a device with the key %s in the "
+         "section [Ports].")
+KVR_TEXT(PortDetailMissingNamedCommandLine, 100341,
+         "The device does not exist. Check that the cable or adapter is plugged in and that the device's name "
+         "is right, or name another with --device PATH.")
 
 // Statistics report lines
 KVR_TEXT(StatSerialNumber, 100400, "Meter serial number:  %s")

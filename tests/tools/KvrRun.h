@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 
 #include "document/KvrDoc.h"
 #include "framework/DocumentFile.h"
@@ -20,6 +23,16 @@ struct KvrResult {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+};
+
+// How a run of kvr is started, beyond its arguments.
+struct KvrRunOptions {
+    std::optional<QByteArray> input; // written to its standard input, then closed
+    QString outputFile;              // its standard output goes to this file
+    // Files of kvr cannot grow beyond this many bytes. kvr starts with the
+    // signal of that limit at its default action, as from a shell, so that
+    // what kvr does about it shows.
+    std::optional<rlim_t> fileSizeLimit;
 };
 
 // A profile and a working folder of their own for runs of kvr, and the same
@@ -44,13 +57,29 @@ struct KvrBench {
     static QString Program() { return QStringLiteral(KVR_BINARY_DIR "/tools/kvr/kvr"); }
 
     // Starts kvr in the working folder, on this bench's profile.
-    void Start(QProcess& process, const QStringList& arguments) const
+    void Start(QProcess& process, const QStringList& arguments, const KvrRunOptions& options = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", configHome);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workDir);
+        if (!options.outputFile.isEmpty())
+            process.setStandardOutputFile(options.outputFile);
+        if (options.fileSizeLimit) {
+            const rlim_t bytes = *options.fileSizeLimit;
+            process.setChildProcessModifier([bytes] {
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = bytes;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         process.start(Program(), arguments);
+        if (options.input) {
+            process.write(*options.input);
+            process.closeWriteChannel();
+        }
     }
 
     static KvrResult Finish(QProcess& process)
@@ -64,10 +93,10 @@ struct KvrBench {
         return result;
     }
 
-    KvrResult Run(const QStringList& arguments) const
+    KvrResult Run(const QStringList& arguments, const KvrRunOptions& options = {}) const
     {
         QProcess process;
-        Start(process, arguments);
+        Start(process, arguments, options);
         return Finish(process);
     }
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <numeric>
+#include <sys/stat.h>
 
 #include "document/CommaDelimitedExport.h"
 #include "document/Statistics.h"
@@ -152,12 +153,16 @@ private slots:
 
         if (command.first() == "stats")
             return;
-        // The same bytes through -o, and nothing on standard output.
+        // The same bytes through each spelling of -o, and nothing on standard output.
         const QString out = bench.dir.filePath("export.txt");
-        const KvrResult toFile = bench.Run(QStringList{command.first(), Fixture(), "-o", out} + command.mid(1));
-        QCOMPARE(toFile.exitCode, 0);
-        QCOMPARE(toFile.out, QByteArray());
-        QCOMPARE(ReadAll(out), expected);
+        for (const QStringList& output : {QStringList{"-o", out}, QStringList{"-o" + out}, QStringList{"--output", out},
+                                          QStringList{"--output=" + out}}) {
+            QFile::remove(out);
+            const KvrResult toFile = bench.Run(QStringList{command.first(), Fixture()} + output + command.mid(1));
+            QCOMPARE(toFile.exitCode, 0);
+            QCOMPARE(toFile.out, QByteArray());
+            QCOMPARE(ReadAll(out), expected);
+        }
     }
 
     void exportToUnwritablePlaceFails()
@@ -350,17 +355,19 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("messages");
 
+        // Labelled as errors, because the download failed, whatever icon the
+        // program shows them with.
         QTest::newRow("no entries") << QStringList{"--fault", "count-zero"} << 60
-                                    << QStringList{"kvr: No usable readings in meter."};
+                                    << QStringList{"kvr: error: No usable readings in meter."};
         QTest::newRow("no real readings") << QStringList{"--fault", "only-check-control"} << 90
-                                          << QStringList{"kvr: Meter does not contain any 'real' readings.",
-                                                         "kvr: No usable readings in meter."};
+                                          << QStringList{"kvr: error: Meter does not contain any 'real' readings.",
+                                                         "kvr: error: No usable readings in meter."};
         QTest::newRow("wrong marker") << QStringList{"--fault", "bad-marker=2"} << 80
-                                      << QStringList{"kvr: Line test failed."};
+                                      << QStringList{"kvr: error: Line test failed."};
         QTest::newRow("no unit") << QStringList{"--fault", "no-unit"} << 50
-                                 << QStringList{"kvr: Bad parsing of units."};
+                                 << QStringList{"kvr: error: Bad parsing of units."};
         QTest::newRow("clock reply after two strays") << QStringList{"--fault", "stray-2"} << 20
-                                                      << QStringList{"kvr: Bad parse from initial link."};
+                                                      << QStringList{"kvr: error: Bad parse from initial link."};
     }
 
     void failedDownloadExitsWithItsCode()
@@ -388,13 +395,16 @@ private slots:
         const QString missing = bench.dir.filePath("no-such-device");
         QVERIFY(bench.store->WriteText(ProfileKey::Ports, ProfileKey::PortDeviceKey(3), missing));
 
-        for (const QStringList& choice : {QStringList{"--device", missing}, QStringList{"--port", "3"}}) {
+        for (const QStringList& choice : {QStringList{"--device", missing}, QStringList{"--port", "3"},
+                                          QStringList{"--device=" + missing}, QStringList{"--port=3"}}) {
             const KvrResult run = bench.Run(QStringList{"download"} + choice);
             QCOMPARE(run.exitCode, 5);
             const QString err = QString::fromLocal8Bit(run.err);
-            QVERIFY2(err.startsWith("kvr: warning: WARNING!  Unable to open the Com-Port."), run.err);
+            QVERIFY2(err.startsWith("kvr: error: WARNING!  Unable to open the Com-Port."), run.err);
             QVERIFY2(err.contains(missing), run.err);
-            QVERIFY2(err.endsWith("kvr: Failed to create dialog.\n"), run.err);
+            // The way out is on the command line, not in the program's options.
+            QVERIFY2(err.contains("--device PATH") && !err.contains("options"), run.err);
+            QVERIFY2(err.endsWith("kvr: error: Failed to create dialog.\n"), run.err);
         }
     }
 
@@ -422,6 +432,182 @@ private slots:
         QVERIFY(QFile::exists(capture));
     }
 
+    void downloadSavesWhereOutputSays_data()
+    {
+        QTest::addColumn<QStringList>("output");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("folder");
+
+        const QString file = DownloadTitle + ".kvr";
+        QTest::newRow("folder/") << QStringList{"-o", "saved/"} << "saved/" + file << true;
+        QTest::newRow("folder") << QStringList{"-o", "saved"} << "saved/" + file << true;
+        QTest::newRow("current folder") << QStringList{"-o", "."} << file << true;
+        QTest::newRow("--output=FOLDER") << QStringList{"--output=saved"} << "saved/" + file << true;
+        QTest::newRow("-oFILE") << QStringList{"-onamed"} << "named.kvr" << false;
+        QTest::newRow("--output=FILE") << QStringList{"--output=named.kvr"} << "named.kvr" << false;
+    }
+
+    // A folder gets the title's file name inside it, and then, as without
+    // -o, an existing file of that name is left alone.
+    void downloadSavesWhereOutputSays()
+    {
+        QFETCH(QStringList, output);
+        QFETCH(QString, saved);
+        QFETCH(bool, folder);
+        KvrBench bench;
+        QVERIFY(QDir(bench.workDir).mkdir("saved"));
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments({"--keep-serving"}));
+        QVERIFY(device.startsWith("/dev/"));
+
+        const KvrResult run = bench.Run(QStringList{"download", "--device", device} + output);
+        QVERIFY2(run.exitCode == 0, run.err);
+        const QString path = QDir(bench.workDir).filePath(saved);
+        QCOMPARE(QString::fromLocal8Bit(run.out), QDir::cleanPath(path) + '\n');
+        QVERIFY(bench.Load(path));
+        QVERIFY(!QFile::exists(QDir(bench.workDir).filePath("saved/.kvr")));
+        QVERIFY(!QFile::exists(QDir(bench.workDir).filePath("..kvr")));
+        if (!folder)
+            return;
+
+        const QByteArray first = ReadAll(path);
+        const KvrResult again = bench.Run(QStringList{"download", "--device", device} + output);
+        QCOMPARE(again.exitCode, 2);
+        QCOMPARE(again.out, QByteArray());
+        QVERIFY2(again.err.startsWith("kvr: error: ") && again.err.contains("exists already"), again.err);
+        QCOMPARE(ReadAll(path), first);
+    }
+
+    void downloadRefusesTargetsThatAreNotFiles_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("notCreated");
+
+        QTest::newRow("a device") << "/dev/null" << "/dev/null.kvr";
+        QTest::newRow("a named pipe") << "pipe" << "pipe.kvr";
+        QTest::newRow("a folder that does not exist") << "missing/" << "missing";
+        QTest::newRow("a name whose .kvr is a folder") << "taken" << "taken";
+    }
+
+    // Refused before the meter is asked: the device given does not exist,
+    // and no port message comes.
+    void downloadRefusesTargetsThatAreNotFiles()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, notCreated);
+        KvrBench bench;
+        QDir work(bench.workDir);
+        QCOMPARE(::mkfifo(QFile::encodeName(work.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(work.mkdir("taken.kvr"));
+        const bool existedBefore = QFileInfo::exists(work.filePath(notCreated));
+
+        const KvrResult run =
+            bench.Run({"download", "--device", bench.dir.filePath("no-such-device"), "-o", output});
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("kvr: error: ") && run.err.contains("neither a regular file nor a folder"),
+                 run.err);
+        QVERIFY2(!run.err.contains("Com-Port"), run.err);
+        QCOMPARE(QFileInfo::exists(work.filePath(notCreated)), existedBefore);
+    }
+
+    void writesPastTheFileSizeLimitFail_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("toStandardOutput");
+        QTest::addColumn<QByteArray>("message");
+
+        QTest::newRow("export-text -o") << QStringList{"export-text", Fixture(), "-o", "out.txt"} << false
+                                        << QByteArray("kvr: error: Could not write/export to file.");
+        QTest::newRow("export-csv -o") << QStringList{"export-csv", Fixture(), "-o", "out.txt"} << false
+                                       << QByteArray("kvr: error: Could not write/export to file.");
+        QTest::newRow("dump to standard output") << QStringList{"dump", Fixture()} << true
+                                                 << QByteArray("kvr: error: Could not write to standard output.");
+    }
+
+    // The limit's signal would end kvr halfway; instead the write fails with
+    // its message and nothing half-written is left.
+    void writesPastTheFileSizeLimitFail()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, toStandardOutput);
+        QFETCH(QByteArray, message);
+        KvrBench bench;
+        const QString out = QDir(bench.workDir).filePath("out.txt");
+        KvrRunOptions options;
+        options.fileSizeLimit = 16;
+        if (toStandardOutput)
+            options.outputFile = out;
+
+        const KvrResult run = bench.Run(arguments, options);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(message) && run.err.contains("File too large"), run.err);
+        if (!toStandardOutput)
+            QVERIFY(!QFile::exists(out));
+    }
+
+    void readsDocumentsFromStandardInput_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+
+        for (const char* command : {"dump", "stats", "export-csv", "export-text"}) {
+            QTest::addRow("%s -", command) << command << "-";
+            // A pipe named by its path, as a shell's <(...) gives one.
+            QTest::addRow("%s /dev/stdin", command) << command << "/dev/stdin";
+        }
+    }
+
+    void readsDocumentsFromStandardInput()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        KvrBench bench;
+        const KvrResult fromFile = bench.Run({command, Fixture()});
+        QCOMPARE(fromFile.exitCode, 0);
+
+        KvrRunOptions piped;
+        piped.input = ReadAll(Fixture());
+        const KvrResult run = bench.Run({command, file}, piped);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, fromFile.out);
+
+        piped.input = piped.input->left(40);
+        const KvrResult cut = bench.Run({command, file}, piped);
+        QCOMPARE(cut.exitCode, 2);
+        QCOMPARE(cut.out, QByteArray());
+        const QByteArray shown = file == "-" ? QByteArray("standard input") : file.toLocal8Bit();
+        QVERIFY2(cut.err.startsWith("kvr: error: Unable to read " + shown), cut.err);
+    }
+
+    void failedWriteToStandardOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("download --help") << QStringList{"download", "--help"};
+        QTest::newRow("dump") << QStringList{"dump", Fixture()};
+        QTest::newRow("stats") << QStringList{"stats", Fixture()};
+        QTest::newRow("export-csv") << QStringList{"export-csv", Fixture()};
+    }
+
+    void failedWriteToStandardOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        KvrBench bench;
+        KvrRunOptions full;
+        full.outputFile = QStringLiteral("/dev/full");
+        const KvrResult run = bench.Run(arguments, full);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("kvr: error: Could not write to standard output.") &&
+                     run.err.contains("No space left on device"),
+                 run.err);
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -447,6 +633,16 @@ private slots:
                                               << QByteArray("Try 'kvr download --help'.");
         QTest::newRow("option twice") << QStringList{"export-csv", "a.kvr", "-o", "x", "-o", "y"}
                                       << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("-o and --output") << QStringList{"export-csv", "a.kvr", "-ox", "--output=y"}
+                                         << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("--output= without a value") << QStringList{"export-text", "a.kvr", "--output="}
+                                                   << QByteArray("Try 'kvr export-text --help'.");
+        QTest::newRow("--output on dump") << QStringList{"dump", "a.kvr", "--output=x"}
+                                          << QByteArray("Try 'kvr dump --help'.");
+        QTest::newRow("a value for a switch") << QStringList{"export-csv", "a.kvr", "--oldest-first=yes"}
+                                              << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("--port= out of range") << QStringList{"download", "--port=0"}
+                                              << QByteArray("Try 'kvr download --help'.");
     }
 
     void usageErrors()

@@ -2,38 +2,44 @@
 
 #include <QStringList>
 
-namespace {
-QString Marked(PromptIcon icon, const QString& text)
+#include "ToolCommands.h"
+
+ConsolePrompter::~ConsolePrompter()
 {
-    switch (icon) {
-    case PromptIcon::Warning: return QStringLiteral("warning: ") + text;
-    case PromptIcon::Error: return QStringLiteral("error: ") + text;
-    case PromptIcon::Information:
-    case PromptIcon::Question: break;
-    }
-    return text;
+    Finish(ToolExit::Done);
 }
-} // namespace
 
 void ConsolePrompter::Show(PromptIcon icon, const QString& text, const QString& detail)
 {
-    QString message = QStringLiteral("kvr: ") + Marked(icon, text) + u'\n';
-    if (!detail.isEmpty()) {
-        for (const QString& line : detail.split(u'\n'))
-            message += line.isEmpty() ? QStringLiteral("\n") : QStringLiteral("  ") + line + u'\n';
-    }
-    Print(message);
+    m_kept.append({icon, text, detail});
 }
 
 bool ConsolePrompter::AskYesNo(const QString& text, PromptIcon, bool)
 {
-    Print(QStringLiteral("kvr: ") + text + QStringLiteral(" No\n"));
+    Finish(ToolExit::Done);
+    Print(QString(), text + QStringLiteral(" No"), QString());
     return false;
 }
 
-void ConsolePrompter::Print(const QString& text)
+void ConsolePrompter::Finish(int exitStatus)
 {
-    const QByteArray bytes = text.toLocal8Bit();
+    const bool failed = exitStatus != ToolExit::Done && exitStatus != ToolExit::Cancelled;
+    for (const Message& message : std::as_const(m_kept)) {
+        const bool warning = message.icon == PromptIcon::Warning || message.icon == PromptIcon::Error;
+        const QString label = failed ? QStringLiteral("error: ") : warning ? QStringLiteral("warning: ") : QString();
+        Print(label, message.text, message.detail);
+    }
+    m_kept.clear();
+}
+
+void ConsolePrompter::Print(const QString& label, const QString& text, const QString& detail)
+{
+    QString message = QStringLiteral("kvr: ") + label + text + u'\n';
+    if (!detail.isEmpty()) {
+        for (const QString& line : detail.split(u'\n'))
+            message += line.isEmpty() ? QStringLiteral("\n") : QStringLiteral("  ") + line + u'\n';
+    }
+    const QByteArray bytes = message.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
     std::fflush(m_out);
 }

@@ -1,12 +1,12 @@
 #include <QFile>
 
-#include <cstdio>
-
 #include "TerminalMonitor.h"
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "ToolDocuments.h"
+#include "ToolOutput.h"
 #include "document/DownloadRunner.h"
+#include "framework/DocumentTemplate.h"
 #include "framework/Document.h"
 #include "framework/Prompter.h"
 #include "meter/CapturingPort.h"
@@ -83,34 +83,42 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
 {
     Prompter& prompter = environment.prompter;
     QFile capture(request.capture);
+    QFile traceFile(request.trace);
+    SerialPortOpener chosenPort(environment.settings.Store(), prompter,
+                                {request.port, request.device, PortHints::CommandLine});
+    CapturingPortOpener capturingPort(chosenPort, capture);
+    PortOpener& capturedPort = request.capture.isEmpty() ? static_cast<PortOpener&>(chosenPort) : capturingPort;
+    SystemMilliClock clock;
+    LinkTraceWriter trace(traceFile, clock);
+    TracingPortOpener tracingPort(capturedPort, trace);
+    PortOpener& ports = request.trace.isEmpty() ? capturedPort : static_cast<PortOpener&>(tracingPort);
+    ConsoleLinkOwner owner;
+    EventLoopPump pump;
+    DatalogOnly downloadType;
+    MeterDownload download({ports, owner, clock, pump}, downloadType, prompter);
+    ResultKeeper keeper(download);
+    ArgumentFileChooser chooser(request.output, prompter);
+    ToolDocuments documents(environment.settings, prompter, chooser, &keeper);
+
+    // Refused before the meter is asked, so that no download is lost to it.
+    if (!request.output.isEmpty()) {
+        const OutputTarget target = ResolveOutputTarget(request.output, documents.Readings().Extension());
+        if (target.kind == OutputTarget::Kind::Refused) {
+            ShowRefusedOutput(target.path, prompter);
+            return ToolExit::FileFailed;
+        }
+    }
     if (!request.capture.isEmpty() && !capture.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         prompter.Warning(QStringLiteral("Could not write the capture file."),
                          request.capture + QStringLiteral(": ") + capture.errorString());
         return ToolExit::FileFailed;
     }
-
-    QFile traceFile(request.trace);
     if (!request.trace.isEmpty() && !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         prompter.Warning(QStringLiteral("Could not write the trace file."),
                          request.trace + QStringLiteral(": ") + traceFile.errorString());
         return ToolExit::FileFailed;
     }
 
-    SerialPortOpener chosenPort(environment.settings.Store(), prompter, {request.port, request.device});
-    CapturingPortOpener capturingPort(chosenPort, capture);
-    PortOpener& capturedPort = capture.isOpen() ? static_cast<PortOpener&>(capturingPort) : chosenPort;
-    SystemMilliClock clock;
-    LinkTraceWriter trace(traceFile, clock);
-    TracingPortOpener tracingPort(capturedPort, trace);
-    PortOpener& ports = traceFile.isOpen() ? static_cast<PortOpener&>(tracingPort) : capturedPort;
-    ConsoleLinkOwner owner;
-    EventLoopPump pump;
-    DatalogOnly downloadType;
-    MeterDownload download({ports, owner, clock, pump}, downloadType, prompter);
-    ResultKeeper keeper(download);
-
-    ArgumentFileChooser chooser(request.output, prompter);
-    ToolDocuments documents(environment.settings, prompter, chooser, &keeper);
     Document* document = documents.Manager().NewDocument(documents.Readings());
     const bool captured = FinishCapture(capture, prompter) & FinishTrace(traceFile, trace, prompter);
     if (!document) {
@@ -120,8 +128,7 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     }
     if (!documents.Manager().SaveAs(*document))
         return ToolExit::FileFailed;
-    const QByteArray saved = document->GetPathName().toLocal8Bit() + '\n';
-    std::fwrite(saved.constData(), 1, size_t(saved.size()), stdout);
-    std::fflush(stdout);
+    if (!WriteStandardOutput(document->GetPathName().toLocal8Bit() + '\n', prompter))
+        return ToolExit::FileFailed;
     return captured ? ToolExit::Done : ToolExit::FileFailed;
 }

@@ -23,13 +23,18 @@ Commands:
   kvr --help                  this help
   kvr --version               the version
 
-kvr asks no questions: messages and warnings go to standard error, and a
-choice the program would ask about is refused.
+FILE may be - for standard input, or a pipe. Options with a value may
+also be written --option=VALUE; -o OUT also as -oOUT or --output=OUT.
+
+kvr asks no questions: messages go to standard error, labelled "error:"
+when the command failed, and a choice the program would ask about is
+refused.
 
 Exit status:
   0        success
   1        the download was cancelled (Ctrl+C)
-  2        a file could not be read or written (the reason on standard error)
+  2        a file could not be read or written, standard output included
+           (the reason on standard error)
   4, 5     the meter link could not be made (5: the port did not open)
   10 to 90 the download failed: the value of its result code
            (the program's message for it on standard error)
@@ -53,10 +58,13 @@ The port:
 
 The file:
   -o FILE         save the document as FILE, replacing a file of that name;
-                  a name without an extension gets .kvr
+                  a name without an extension gets .kvr (also --output=FILE)
+  -o FOLDER       save it in FOLDER under the name it gets without -o
   without -o      the document's title plus .kvr in the current folder,
                   such as (S12345678)[03-15-2000][AM_11+35].kvr; an existing
                   file of that name is never replaced (exit status 2)
+  A device, a pipe or a folder that does not exist is refused before the
+  meter is asked (exit status 2).
   The saved file's path is printed on standard output.
 
   --capture RAW   also write every byte received from the meter, in order,

@@ -42,6 +42,37 @@ bool Knows(ToolCommand command, const QString& option)
     return false;
 }
 
+bool TakesValue(const QString& option)
+{
+    return option != QLatin1String("--oldest-first");
+}
+
+// One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
+// "--port=3". `name` is its canonical spelling ("-o" for --output).
+struct OptionWord {
+    QString name;
+    QString spelled; // as the user wrote it, for messages
+    std::optional<QString> attachedValue;
+};
+
+OptionWord SplitOption(const QString& argument)
+{
+    OptionWord word;
+    if (argument.startsWith(QLatin1String("--"))) {
+        const qsizetype equals = argument.indexOf(u'=');
+        word.spelled = equals < 0 ? argument : argument.left(equals);
+        if (equals >= 0)
+            word.attachedValue = argument.mid(equals + 1);
+    } else if (argument.startsWith(QLatin1String("-o")) && argument.size() > 2) {
+        word.spelled = QStringLiteral("-o");
+        word.attachedValue = argument.mid(2);
+    } else {
+        word.spelled = argument;
+    }
+    word.name = word.spelled == QLatin1String("--output") ? QStringLiteral("-o") : word.spelled;
+    return word;
+}
+
 ParsedArguments Refused(const QString& command, const QString& error)
 {
     ParsedArguments parsed;
@@ -103,7 +134,8 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(u'-')) {
+        // A lone "-" is standard input, a file like any other.
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
             files.append(argument);
             continue;
         }
@@ -111,27 +143,34 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             optionsEnded = true;
             continue;
         }
-        if (!Knows(*command, argument))
-            return Refused(first, QStringLiteral("%1 does not take the option %2").arg(first, argument));
-        if (seen.contains(argument))
-            return Refused(first, QStringLiteral("%1 is given twice").arg(argument));
-        seen.append(argument);
-        if (argument == QLatin1String("--oldest-first")) {
+        const OptionWord option = SplitOption(argument);
+        if (!Knows(*command, option.name))
+            return Refused(first, QStringLiteral("%1 does not take the option %2").arg(first, option.spelled));
+        if (seen.contains(option.name))
+            return Refused(first, QStringLiteral("%1 is given twice").arg(option.spelled));
+        seen.append(option.name);
+        if (!TakesValue(option.name)) {
+            if (option.attachedValue)
+                return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
             request.oldestFirst = true;
             continue;
         }
-        if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-            return Refused(first, QStringLiteral("%1 needs a value").arg(argument));
-        const QString value = arguments[++i];
-        if (argument == QLatin1String("-o")) {
+        QString value;
+        if (option.attachedValue)
+            value = *option.attachedValue;
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        if (value.isEmpty())
+            return Refused(first, QStringLiteral("%1 needs a value").arg(option.spelled));
+        if (option.name == QLatin1String("-o")) {
             request.output = value;
-        } else if (argument == QLatin1String("--capture")) {
+        } else if (option.name == QLatin1String("--capture")) {
             request.capture = value;
-        } else if (argument == QLatin1String("--trace")) {
+        } else if (option.name == QLatin1String("--trace")) {
             request.trace = value;
-        } else if (argument == QLatin1String("--device")) {
+        } else if (option.name == QLatin1String("--device")) {
             request.device = value;
-        } else if (argument == QLatin1String("--port")) {
+        } else if (option.name == QLatin1String("--port")) {
             bool number = false;
             request.port = value.toInt(&number);
             if (!number || request.port < 1 || request.port > 4)

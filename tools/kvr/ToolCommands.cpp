@@ -1,14 +1,12 @@
 #include "ToolCommands.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <vector>
 
 #include "DocumentJson.h"
 #include "ToolArguments.h"
 #include "ToolDocuments.h"
+#include "ToolOutput.h"
 #include "document/CommaDelimitedExport.h"
 #include "document/KvrDoc.h"
 #include "document/Statistics.h"
@@ -18,16 +16,6 @@
 #include "framework/WholeFile.h"
 
 namespace {
-
-bool WriteStandardOutput(const QByteArray& bytes, Prompter& prompter)
-{
-    errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    if (!written)
-        prompter.Warning(QStringLiteral("Could not write to standard output."), QString::fromLocal8Bit(std::strerror(errno)));
-    return written;
-}
 
 // An export's bytes to standard output, or to the file -o names, written
 // whole as the program writes its exports.
@@ -44,7 +32,7 @@ int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter)
 }
 
 // The statistics of every reading, warning as the program does when the
-// median could not be had.
+// median could not be had; the report goes on without it.
 StatisticsResult AllReadingsStatistics(const CKvrDoc& document, Prompter& prompter)
 {
     const StatisticsOutcome statistics = ComputeStatistics(document, StatisticsMode::AllReadings);
@@ -60,7 +48,7 @@ int WithDocument(ToolEnvironment& environment, const ToolRequest& request, Comma
 {
     ArgumentFileChooser chooser(QString(), environment.prompter);
     ToolDocuments documents(environment.settings, environment.prompter, chooser);
-    const auto* document = dynamic_cast<const CKvrDoc*>(documents.Manager().OpenDocumentFile(request.file));
+    const CKvrDoc* document = documents.OpenReadings(request.file);
     if (!document)
         return ToolExit::FileFailed;
     return command(*document);

@@ -1,30 +1,150 @@
 #include "ToolDocuments.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "document/KvrDoc.h"
 #include "document/ReadingsTemplate.h"
+#include "framework/DocumentFile.h"
+#include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/Prompter.h"
+#include "framework/Text.h"
+
+namespace {
+
+// The most a pipe may bring: far beyond any meter's readings, short of
+// taking the machine's memory when something endless is piped in.
+constexpr qsizetype StreamLimit = qsizetype(1) << 30;
+
+enum class StreamRead { Ok, Failed, TooLarge };
+
+StreamRead ReadToEnd(int descriptor, QByteArray& bytes, QString& reason)
+{
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got == 0)
+            return StreamRead::Ok;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            return StreamRead::Failed;
+        }
+        if (bytes.size() + got > StreamLimit)
+            return StreamRead::TooLarge;
+        bytes.append(chunk, qsizetype(got));
+    }
+}
+
+bool IsStream(const QString& file)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
+} // namespace
+
+OutputTarget ResolveOutputTarget(const QString& output, const QString& extension)
+{
+    const QFileInfo given(output);
+    if (given.isDir())
+        return {OutputTarget::Kind::Folder, output};
+    // "FOLDER/" names a folder even before it exists; it must exist.
+    if (output.endsWith(u'/') || (given.exists() && !given.isFile()))
+        return {OutputTarget::Kind::Refused, output};
+    const QString path = given.suffix().isEmpty() ? output + extension : output;
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return {OutputTarget::Kind::Refused, path};
+    return {OutputTarget::Kind::File, path};
+}
+
+void ShowRefusedOutput(const QString& output, Prompter& prompter)
+{
+    prompter.Warning(QStringLiteral("%1 is neither a regular file nor a folder; nothing was saved.").arg(output),
+                     QStringLiteral("Name a .kvr file or an existing folder with -o."));
+}
 
 QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& suggestedName, const QList<FileFilter>&,
                                               const QString& defaultSuffix)
 {
-    if (!m_output.isEmpty())
-        return WithDefaultSuffix(m_output, defaultSuffix);
+    QString path = suggestedName;
+    if (!m_output.isEmpty()) {
+        const OutputTarget target = ResolveOutputTarget(m_output, defaultSuffix.isEmpty() ? QString() : u'.' + defaultSuffix);
+        switch (target.kind) {
+        case OutputTarget::Kind::File: return target.path;
+        case OutputTarget::Kind::Refused: ShowRefusedOutput(target.path, m_prompter); return QString();
+        case OutputTarget::Kind::Folder: path = QDir(target.path).filePath(QFileInfo(suggestedName).fileName()); break;
+        }
+    }
     // A link that points nowhere is a name in use too: saving would create its target.
-    const QFileInfo existing(suggestedName);
+    const QFileInfo existing(path);
     if (existing.exists() || existing.isSymLink()) {
-        m_prompter.Warning(QStringLiteral("%1 exists already and is left as it is.").arg(suggestedName),
+        m_prompter.Warning(QStringLiteral("%1 exists already and is left as it is.").arg(path),
                            QStringLiteral("Name the file with -o to save the download elsewhere, or to replace "
                                           "that file."));
         return QString();
     }
-    return suggestedName;
+    return path;
 }
 
 ToolDocuments::ToolDocuments(SettingsCache& settings, Prompter& prompter, FileChooser& chooser,
                              DownloadRunner* download)
-    : m_manager(prompter, chooser, m_saveQuestion, m_recentFiles),
+    : m_prompter(prompter),
+      m_manager(prompter, chooser, m_saveQuestion, m_recentFiles),
       m_readings(m_manager.AddTemplate(MakeReadingsTemplate(settings, prompter, download)))
 {
+}
+
+ToolDocuments::~ToolDocuments() = default;
+
+const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
+{
+    if (file == QLatin1String("-"))
+        return LoadStream(STDIN_FILENO, QStringLiteral("standard input"));
+    if (!IsStream(file))
+        return dynamic_cast<const CKvrDoc*>(m_manager.OpenDocumentFile(file));
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        m_prompter.Warning(Text(TextId::DocumentOpenFailed).arg(file), QString::fromLocal8Bit(std::strerror(errno)));
+        return nullptr;
+    }
+    const CKvrDoc* document = LoadStream(descriptor, file);
+    ::close(descriptor);
+    return document;
+}
+
+const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownName)
+{
+    QByteArray bytes;
+    QString reason;
+    switch (ReadToEnd(descriptor, bytes, reason)) {
+    case StreamRead::Ok: break;
+    case StreamRead::Failed:
+        m_prompter.Warning(Text(TextId::DocumentReadFailed).arg(shownName), reason);
+        return nullptr;
+    case StreamRead::TooLarge: m_prompter.Warning(Text(TextId::DocumentTooLarge).arg(shownName)); return nullptr;
+    }
+
+    std::unique_ptr<Document> document = m_readings.CreateDocument();
+    if (!document) {
+        m_prompter.Warning(Text(TextId::DocumentOpenFailed).arg(shownName));
+        return nullptr;
+    }
+    const FileOutcome outcome = LoadDocumentBytes(*document, bytes);
+    if (!outcome.Ok()) {
+        ShowDocumentFileError(m_prompter, outcome, shownName);
+        return nullptr;
+    }
+    m_streamed = std::move(document);
+    return dynamic_cast<const CKvrDoc*>(m_streamed.get());
 }

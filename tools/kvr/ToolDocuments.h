@@ -1,20 +1,25 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
 #include "framework/DocumentManager.h"
 #include "framework/FileChooser.h"
 #include "framework/RecentFileList.h"
 #include "framework/SaveQuestion.h"
 
+class CKvrDoc;
+class Document;
 class DocumentTemplate;
 class DownloadRunner;
 class Prompter;
 class SettingsCache;
 
 // The file name the command line gave, as the answer to the program's file
-// questions. Asked where to save, it answers with -o when one was given;
-// otherwise with the name the program suggests (the document's title), but
-// only when no file of that name exists: without -o nothing is replaced.
+// questions. Asked where to save, it answers with -o when one names a file;
+// otherwise with the name the program suggests (the document's title) in
+// the current folder, or in the folder -o names, but only when no file of
+// that name exists: unless -o names the file, nothing is replaced.
 class ArgumentFileChooser : public FileChooser
 {
 public:
@@ -29,6 +34,18 @@ private:
     Prompter& m_prompter;
 };
 
+// Where -o sends a new document: a file, or a folder to save the title's
+// file name in. A target that is neither a regular file nor a folder (a
+// device, a pipe) is refused before anything is downloaded.
+struct OutputTarget {
+    enum class Kind { File, Folder, Refused };
+    Kind kind = Kind::Refused;
+    QString path; // the file, with `extension` added when it had none; or the folder
+};
+OutputTarget ResolveOutputTarget(const QString& output, const QString& extension);
+// Says why a refused target is refused.
+void ShowRefusedOutput(const QString& output, Prompter& prompter);
+
 // The document manager of one command, without windows: the program's
 // readings template, the program's open and save with their messages. Its
 // recent-file list lives in memory only, so the tool leaves the program's
@@ -38,9 +55,16 @@ class ToolDocuments
 public:
     ToolDocuments(SettingsCache& settings, Prompter& prompter, FileChooser& chooser,
                   DownloadRunner* download = nullptr);
+    ~ToolDocuments();
 
     DocumentManager& Manager() { return m_manager; }
     const DocumentTemplate& Readings() const { return m_readings; }
+
+    // The readings document of a file as the program opens it. "-" is
+    // standard input; it and a pipe are read to their end first, since a
+    // document is loaded from bytes that are all there. Null when it did not
+    // open; the message has been shown.
+    const CKvrDoc* OpenReadings(const QString& file);
 
 private:
     class NoSaveQuestion : public SaveQuestion
@@ -49,8 +73,12 @@ private:
         SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
     };
 
+    const CKvrDoc* LoadStream(int descriptor, const QString& shownName);
+
+    Prompter& m_prompter;
     NoSaveQuestion m_saveQuestion;
     RecentFileList m_recentFiles;
     DocumentManager m_manager;
     DocumentTemplate& m_readings;
+    std::unique_ptr<Document> m_streamed;
 };

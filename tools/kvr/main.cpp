@@ -1,49 +1,30 @@
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 #include "ConsolePrompter.h"
 #include "HelpText.h"
 #include "ToolArguments.h"
 #include "ToolCommands.h"
+#include "ToolOutput.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
 
 namespace {
-void Print(std::FILE* out, const QString& text)
+
+int RunCommand(const ToolRequest& request, Prompter& prompter)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
-}
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    // The meter link waits through Qt's event loop, as it does in the program.
-    QCoreApplication application(argc, argv);
-
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ParsedArguments parsed = ParseToolArguments(arguments);
-    if (!parsed.ok) {
-        Print(stderr, QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)));
-        return ToolExit::UsageError;
-    }
-
-    const ToolRequest& request = parsed.request;
     switch (request.command) {
     case ToolCommand::Help:
-        Print(stdout, CommandHelp(request.helpTopic));
-        return ToolExit::Done;
+        return WriteStandardOutput(CommandHelp(request.helpTopic).toLocal8Bit(), prompter) ? ToolExit::Done
+                                                                                           : ToolExit::FileFailed;
     case ToolCommand::Version:
-        Print(stdout, VersionText());
-        return ToolExit::Done;
+        return WriteStandardOutput(VersionText().toLocal8Bit(), prompter) ? ToolExit::Done : ToolExit::FileFailed;
     default: break;
     }
 
     ProfileStore profile;
-    ConsolePrompter prompter;
     SettingsCache settings(profile, prompter);
     settings.Load();
     ToolEnvironment environment{settings, prompter};
@@ -57,4 +38,31 @@ int main(int argc, char* argv[])
     case ToolCommand::Version: break;
     }
     return ToolExit::Done;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A write past the file-size limit then fails with EFBIG and its message,
+    // instead of the signal ending kvr halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The meter link waits through Qt's event loop, as it does in the program.
+    QCoreApplication application(argc, argv);
+    ConsolePrompter prompter;
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const ParsedArguments parsed = ParseToolArguments(arguments);
+    if (!parsed.ok) {
+        const QByteArray usage =
+            QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();
+        std::fwrite(usage.constData(), 1, size_t(usage.size()), stderr);
+        return ToolExit::UsageError;
+    }
+
+    const int status = RunCommand(parsed.request, prompter);
+    prompter.Finish(status);
+    return status;
 }

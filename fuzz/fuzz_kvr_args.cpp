@@ -1,0 +1,118 @@
+// Any argument vector given to kvr (the bytes split at zero bytes): it is
+// refused with a message and a hint, or it is a request that runs. Help and
+// the file commands are run for real, on a fixture document, writing into a
+// folder of the fuzzer's own; downloads are checked but not run, since they
+// would open the machine's serial ports.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ConsolePrompter.h"
+#include "FuzzTarget.h"
+#include "HelpText.h"
+#include "ToolArguments.h"
+#include "ToolCommands.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir folder;
+    ProfileStore store{folder.filePath(QStringLiteral("KVR.INI"))};
+    std::FILE* discard = std::fopen("/dev/null", "w");
+    ConsolePrompter prompter{discard};
+    SettingsCache settings{store, prompter};
+    QString document = QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
+    QString output = folder.filePath(QStringLiteral("out.txt"));
+
+    Fixture()
+    {
+        // What the commands print to standard output is not looked at.
+        if (!discard || !std::freopen("/dev/null", "w", stdout) || !folder.isValid())
+            std::abort();
+        settings.Load();
+    }
+};
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool IsCommandName(const QString& name)
+{
+    for (const char* command : {"download", "dump", "stats", "export-csv", "export-text"}) {
+        if (name == QLatin1String(command))
+            return true;
+    }
+    return false;
+}
+
+void CheckRefused(const ParsedArguments& parsed)
+{
+    Require(!parsed.error.isEmpty());
+    Require(parsed.command.isEmpty() || IsCommandName(parsed.command));
+    Require(UsageHint(parsed.command).startsWith(QLatin1String("Try 'kvr ")));
+}
+
+int RunFileCommand(Fixture& fixture, ToolRequest request)
+{
+    Require(!request.file.isEmpty() && request.port == 0 && request.device.isEmpty() && request.capture.isEmpty());
+    Require(request.command == ToolCommand::ExportCsv || !request.oldestFirst);
+    request.file = fixture.document;
+    if (!request.output.isEmpty())
+        request.output = fixture.output;
+    ToolEnvironment environment{fixture.settings, fixture.prompter};
+    switch (request.command) {
+    case ToolCommand::Dump: Require(request.output.isEmpty()); return RunDump(environment, request);
+    case ToolCommand::Stats: Require(request.output.isEmpty()); return RunStats(environment, request);
+    case ToolCommand::ExportCsv: return RunExportCsv(environment, request);
+    case ToolCommand::ExportText: return RunExportText(environment, request);
+    default: break;
+    }
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture fixture;
+    QStringList arguments;
+    if (size > 0) {
+        for (const QByteArray& piece : QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\0'))
+            arguments.append(QString::fromLocal8Bit(piece));
+    }
+
+    const ParsedArguments parsed = ParseToolArguments(arguments);
+    if (!parsed.ok) {
+        CheckRefused(parsed);
+        return 0;
+    }
+    const ToolRequest& request = parsed.request;
+    switch (request.command) {
+    case ToolCommand::Help:
+        Require(request.helpTopic.isEmpty() || IsCommandName(request.helpTopic));
+        Require(CommandHelp(request.helpTopic).startsWith(QLatin1String("Usage: kvr ")));
+        break;
+    case ToolCommand::Version: Require(VersionText().startsWith(QLatin1String("kvr (Kelvora) "))); break;
+    case ToolCommand::Download:
+        Require(request.file.isEmpty() && !request.oldestFirst);
+        Require(request.port >= 0 && request.port <= 4);
+        Require(request.port == 0 || request.device.isEmpty());
+        break;
+    case ToolCommand::Dump:
+    case ToolCommand::Stats:
+    case ToolCommand::ExportCsv:
+    case ToolCommand::ExportText:
+        // The fixture opens and the folder is writable: the run must succeed.
+        Require(RunFileCommand(fixture, request) == ToolExit::Done);
+        fixture.prompter.Finish(ToolExit::Done);
+        break;
+    }
+    return 0;
+}
