@@ -67,4 +67,15 @@ inline void Report(const char* step, const char* baseline, const Sample& sample,
     std::fflush(stdout);
 }
 
+// One line for ratios measured one per run where the step is its own
+// baseline (processor over wall time, say): their median and spread.
+inline void ReportRatios(const char* what, const std::vector<double>& ratios)
+{
+    if (ratios.empty())
+        return;
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%-40s ratio %8.4f (%.4f-%.4f, %zu runs)\n", what, Median(ratios), *low, *high, ratios.size());
+    std::fflush(stdout);
+}
+
 } // namespace bench

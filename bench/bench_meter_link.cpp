@@ -1,4 +1,5 @@
-// What waiting on the meter costs. Two runs, each against its own wall time:
+// What waiting on the meter costs. Two steps, each against its own wall time,
+// each run KVR_BENCH_RUNS times (3 unless set; each takes 15 s or more):
 //  - a prompt wait of 15 s on a silent line: processor time over wall time;
 //  - a 500-entry mg/dL datalog from the virtual meter at 9600 baud: wall time
 //    over the line-rate time of the bytes the meter sent, and processor time
@@ -8,8 +9,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <sys/resource.h>
 
+#include "BenchTiming.h"
 #include "document/KvrDoc.h"
 #include "meter/DatalogExchange.h"
 #include "model/MeterResult.h"
@@ -86,7 +90,7 @@ struct Services {
     EventLoopPump pump;
 };
 
-int PromptWait()
+int PromptWait(std::vector<double>& processorPerWall)
 {
     PtyPair line; // nobody on the far side says anything
     Services services(line.SlavePath());
@@ -103,11 +107,11 @@ int PromptWait()
     const double cpuSeconds = ProcessorSeconds() - cpuStart;
     std::printf("prompt wait, silent line:   %s after %.2f s wall, %.3f s processor\n",
                 found ? "found (unexpected)" : "failed as it should", wallSeconds, cpuSeconds);
-    std::printf("  processor / wall:         %.4f\n", cpuSeconds / wallSeconds);
+    processorPerWall.push_back(cpuSeconds / wallSeconds);
     return found ? 1 : 0;
 }
 
-int PacedDownload()
+int PacedDownload(std::vector<double>& wallPerLine, std::vector<double>& processorPerWall)
 {
     QTemporaryDir dir;
     QFile datalog(dir.filePath("datalog.txt"));
@@ -147,8 +151,8 @@ int PacedDownload()
     std::printf("paced download, 500 mg/dL entries: result %d, %u readings, %lld bytes\n", result,
                 document.GetReadingCount(), static_cast<long long>(CountingPort::received));
     std::printf("  %.2f s wall, %.2f s at the line rate, %.3f s processor\n", wallSeconds, lineSeconds, cpuSeconds);
-    std::printf("  wall / line-rate time:    %.3f\n", wallSeconds / lineSeconds);
-    std::printf("  processor / wall:         %.4f\n", cpuSeconds / wallSeconds);
+    wallPerLine.push_back(wallSeconds / lineSeconds);
+    processorPerWall.push_back(cpuSeconds / wallSeconds);
     return result == int(MeterResult::Success) && document.GetReadingCount() == 500 ? 0 : 1;
 }
 } // namespace
@@ -156,7 +160,15 @@ int PacedDownload()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const int prompt = PromptWait();
-    const int download = PacedDownload();
-    return prompt || download;
+    const int runs = std::getenv("KVR_BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("KVR_BENCH_RUNS"))) : 3;
+    std::vector<double> promptProcessor, downloadWall, downloadProcessor;
+    int failed = 0;
+    for (int i = 0; i < runs; ++i)
+        failed |= PromptWait(promptProcessor);
+    for (int i = 0; i < runs; ++i)
+        failed |= PacedDownload(downloadWall, downloadProcessor);
+    bench::ReportRatios("prompt wait: processor / wall", promptProcessor);
+    bench::ReportRatios("paced download: wall / line-rate time", downloadWall);
+    bench::ReportRatios("paced download: processor / wall", downloadProcessor);
+    return failed;
 }
