@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchReadings.h"
 #include "BenchTiming.h"
 #include "document/CommaDelimitedExport.h"
 #include "document/ExportCommands.h"
@@ -25,15 +26,9 @@
 #include "settings/SettingsCache.h"
 
 namespace {
-constexpr uint32_t ReadingCount = 100000;
-
-class CountingPrompter : public Prompter
-{
-public:
-    void Show(PromptIcon, const QString&, const QString&) override { ++messages; }
-    bool AskYesNo(const QString&, PromptIcon, bool) override { return false; }
-    int messages = 0;
-};
+using bench::CountingPrompter;
+using bench::FillDocument;
+using bench::ReadingCount;
 
 class FixedChooser : public FileChooser
 {
@@ -46,29 +41,6 @@ private:
     QString m_path;
 };
 
-// Readings of a meter's kind, one in a hundred over range (stored as 0).
-void FillDocument(CKvrDoc& doc)
-{
-    std::mt19937 random(7);
-    doc.AllocateRecords(ReadingCount);
-    for (uint32_t i = 0; i < ReadingCount; ++i) {
-        const int32_t date = 19900101 + int32_t(random() % 30) * 10000 + int32_t(random() % 12) * 100 +
-                             int32_t(random() % 28);
-        const uint32_t value = random() % 100 == 0 ? 0 : 40 + random() % 500;
-        doc.AddReading(uint8_t(random() % 7), date, int32_t(random() % 24) * 100 + int32_t(random() % 60), value,
-                       uint8_t(random() % 16));
-    }
-    doc.SetSerialNumber(QStringLiteral("S12345678"));
-    doc.SetMeterDate(20000315);
-    doc.SetMeterTime(1135);
-    doc.SetComputerDate(20000315);
-    doc.SetComputerTime(1140);
-    doc.SetStorageUnit(1);
-    doc.SetDisplayUnit(1);
-    doc.SetDateOrder(1);
-    doc.SetClockFormat(1);
-    doc.SetTargets({80, 120}, {44, 66});
-}
 
 // What cat does: the file's bytes in blocks, written to /dev/null.
 void Cat(const char* path)

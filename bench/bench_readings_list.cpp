@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 
+#include "BenchReadings.h"
 #include "BenchTiming.h"
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
@@ -24,32 +25,11 @@
 #include "views/ReadingPanes.h"
 
 namespace {
-constexpr uint32_t ReadingCount = 100000;
+using bench::CountingPrompter;
+using bench::FillDocument;
+using bench::ReadingCount;
 
-class CountingPrompter : public Prompter
-{
-public:
-    void Show(PromptIcon, const QString&, const QString&) override { ++messages; }
-    bool AskYesNo(const QString&, PromptIcon, bool) override { return false; }
-    int messages = 0;
-};
 
-void FillDocument(CKvrDoc& doc)
-{
-    std::mt19937 random(7);
-    doc.AllocateRecords(ReadingCount);
-    for (uint32_t i = 0; i < ReadingCount; ++i) {
-        const int32_t date = 19900101 + int32_t(random() % 30) * 10000 + int32_t(random() % 12) * 100 +
-                             int32_t(random() % 28);
-        doc.AddReading(uint8_t(random() % 7), date, int32_t(random() % 24) * 100 + int32_t(random() % 60),
-                       40 + random() % 500, uint8_t(random() % 16));
-    }
-    doc.SetStorageUnit(1);
-    doc.SetDisplayUnit(1);
-    doc.SetDateOrder(1);
-    doc.SetClockFormat(1);
-    doc.SetTargets({80, 120}, {44, 66});
-}
 
 // What the plainest list would paint: the visible rows' cell texts.
 void PlainPaint(QImage& image, const CKvrDoc& doc, int rowHeight, int columnWidth)
