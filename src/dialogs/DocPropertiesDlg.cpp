@@ -80,8 +80,8 @@ CDocPropertiesDlg::CDocPropertiesDlg(CKvrDoc& document, Prompter& prompter, QWid
     const DocProperties properties = ReadDocProperties(document);
     m_firstName->setText(properties.FirstName);
     m_lastName->setText(properties.LastName);
-    m_comments->setPlainText(properties.Comments);
-    m_commentsLength = int(m_comments->toPlainText().size());
+    m_comments->setPlainText(CommentsForEdit(properties.Comments));
+    m_commentsLength = StoredCommentsLength(m_comments->toPlainText());
     connect(m_comments, &QPlainTextEdit::textChanged, this, &CDocPropertiesDlg::LimitComments);
     m_dateOrder->Choose(FlagButton(properties.DateOrder));
     m_clockFormat->Choose(FlagButton(properties.ClockFormat));
@@ -98,14 +98,15 @@ CDocPropertiesDlg::CDocPropertiesDlg(CKvrDoc& document, Prompter& prompter, QWid
 void CDocPropertiesDlg::LimitComments()
 {
     const QString text = m_comments->toPlainText();
-    const int length = int(text.size());
+    const int length = StoredCommentsLength(text);
     const int limit = std::max(CommentsMaxLength, m_commentsLength);
     if (length > limit && length > m_commentsLength) {
         // What was just typed or pasted sits before the cursor: drop what
         // does not fit.
-        const int excess = length - limit;
         QTextCursor cursor = m_comments->textCursor();
-        const int removable = std::min(excess, cursor.position());
+        int removable = 0;
+        for (int freed = 0; freed < length - limit && removable < cursor.position(); ++removable)
+            freed += StoredCommentsLength(text.mid(cursor.position() - removable - 1, 1));
         cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, removable);
         cursor.removeSelectedText();
         m_comments->setTextCursor(cursor);
@@ -119,7 +120,7 @@ void CDocPropertiesDlg::accept()
     DocProperties properties;
     properties.FirstName = m_firstName->text();
     properties.LastName = m_lastName->text();
-    properties.Comments = m_comments->toPlainText();
+    properties.Comments = CommentsForDocument(m_comments->toPlainText());
     properties.Mgdl = m_mgdl->Band();
     properties.Mmol = m_mmol->Band();
     properties.DateOrder = ButtonFlag(m_dateOrder->Chosen());

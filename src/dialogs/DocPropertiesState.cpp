@@ -3,6 +3,7 @@
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "framework/Windows1252.h"
 
 DocProperties ReadDocProperties(const CKvrDoc& document)
 {
@@ -22,6 +23,13 @@ bool ApplyDocProperties(CKvrDoc& document, const DocProperties& properties, Prom
 {
     if (properties.Mgdl.Low > properties.Mgdl.High || properties.Mmol.Low > properties.Mmol.High) {
         prompter.Warning(Text(TextId::DocTargetBoundaryInvalid));
+        return false;
+    }
+    // Saved, they would come back as "?": the name or comment would be lost.
+    const QString unsavable =
+        UnsavableCharacters(properties.FirstName + properties.LastName + properties.Comments);
+    if (!unsavable.isEmpty()) {
+        prompter.Warning(Text(TextId::DocTextNotSavable).arg(unsavable));
         return false;
     }
     document.SetFirstName(properties.FirstName);
@@ -44,4 +52,34 @@ int FlagButton(int32_t flag)
 int32_t ButtonFlag(int button)
 {
     return button == 0 ? 1 : 0;
+}
+
+QString CommentsForEdit(const QString& stored)
+{
+    QString text = stored;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString CommentsForDocument(const QString& edited)
+{
+    QString text = CommentsForEdit(edited);
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+int StoredCommentsLength(const QString& edited)
+{
+    return int(edited.size() + edited.count(u'\n'));
+}
+
+QString UnsavableCharacters(const QString& text)
+{
+    QString found;
+    for (char32_t c : QStringView(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (FromWindows1252(ToWindows1252(character)) != character && !found.contains(character))
+            found += character;
+    }
+    return found;
 }

@@ -314,6 +314,10 @@ KVR_TEXT(NameGroup, 101201, "Name")
 KVR_TEXT(FirstNameLabel, 101202, "First:")
 KVR_TEXT(LastNameLabel, 101203, "Last:")
 KVR_TEXT(CommentsGroup, 101204, "Comments")
+// Document Properties: characters a readings document's 8-bit texts cannot hold
+KVR_TEXT(DocTextNotSavable, 101205,
+         "The name or the comments hold characters that a readings document cannot keep: %1\n\n"
+         "Please replace them.")
 
 // Log Book/Time Ranges dialog
 KVR_TEXT(TimeRangesCaption, 101300, "Log Book/Time Ranges")

@@ -19,6 +19,10 @@ private slots:
     void setsEveryField();
     void radioPairs_data();
     void radioPairs();
+    void unsavableCharacters_data();
+    void unsavableCharacters();
+    void commentLineBreaks_data();
+    void commentLineBreaks();
 };
 
 void TestDocPropertiesState::bands_data()
@@ -131,6 +135,67 @@ void TestDocPropertiesState::radioPairs()
     QFETCH(int, flagOnOk);
     QCOMPARE(FlagButton(flag), button);
     QCOMPARE(ButtonFlag(button), flagOnOk);
+}
+
+void TestDocPropertiesState::unsavableCharacters_data()
+{
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<QString>("unsavable");
+    QTest::newRow("Western European letters") << "Müller-Søndergård" << "Café, 5 €, naïve" << "";
+    QTest::newRow("Polish") << QString::fromUtf8("Łukasiewicz") << "" << QString::fromUtf8("Ł");
+    QTest::newRow("each once, in order") << QString::fromUtf8("Nováček") << QString::fromUtf8("č ☺ č")
+                                         << QString::fromUtf8("č☺");
+    QTest::newRow("beyond the 16-bit plane") << "" << QString::fromUtf8("ok 😀") << QString::fromUtf8("😀");
+}
+
+void TestDocPropertiesState::unsavableCharacters()
+{
+    QFETCH(QString, lastName);
+    QFETCH(QString, comments);
+    QFETCH(QString, unsavable);
+
+    QCOMPARE(UnsavableCharacters(lastName + comments), unsavable);
+    DialogsFixture f;
+    auto doc = f.Document();
+    DocProperties properties = ReadDocProperties(*doc);
+    properties.LastName = lastName;
+    properties.Comments = comments;
+    QCOMPARE(ApplyDocProperties(*doc, properties, f.prompter), unsavable.isEmpty());
+    if (unsavable.isEmpty()) {
+        QCOMPARE(doc->GetLastName(), lastName);
+        QVERIFY(f.prompter.messages.isEmpty());
+    } else {
+        // Refused before anything is set: saved, the text would come back with "?".
+        QCOMPARE(doc->GetLastName(), QString());
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(f.prompter.Texts(),
+                 QStringList{"The name or the comments hold characters that a readings document cannot keep: "
+                             + unsavable + "\n\nPlease replace them."});
+    }
+}
+
+void TestDocPropertiesState::commentLineBreaks_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("storedLength");
+    QTest::newRow("one line") << "text" << "text" << "text" << 4;
+    QTest::newRow("the files' line breaks") << "a\r\nb\r\n\r\nc" << "a\nb\n\nc" << "a\r\nb\r\n\r\nc" << 9;
+    QTest::newRow("bare line feeds become the files' form") << "a\nb" << "a\nb" << "a\r\nb" << 4;
+}
+
+void TestDocPropertiesState::commentLineBreaks()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, edited);
+    QFETCH(QString, written);
+    QFETCH(int, storedLength);
+    QCOMPARE(CommentsForEdit(stored), edited);
+    QCOMPARE(CommentsForDocument(edited), written);
+    QCOMPARE(StoredCommentsLength(edited), storedLength);
+    QCOMPARE(int(written.size()), storedLength);
 }
 
 QTEST_GUILESS_MAIN(TestDocPropertiesState)

@@ -200,7 +200,7 @@ void TestSettingsDialogs::docPropertiesShowsAndWrites()
     DialogsFixture f;
     auto doc = f.Document();
     doc->SetFirstName("Ada");
-    doc->SetComments("first line\nsecond line");
+    doc->SetComments("first line\r\nsecond line");
     doc->SetClockFormat(0);
     CountingView view;
     doc->AddView(view);
@@ -226,7 +226,7 @@ void TestSettingsDialogs::docPropertiesShowsAndWrites()
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(doc->GetComments(), QStringLiteral("first line\nsecond line\nthird"));
+    QCOMPARE(doc->GetComments(), QStringLiteral("first line\r\nsecond line\r\nthird"));
     QCOMPARE(doc->GetDisplayUnit(), 0);
     QCOMPARE(doc->GetClockFormat(), 0);
     QVERIFY(doc->IsModified());
@@ -283,6 +283,13 @@ void TestSettingsDialogs::docPropertiesLimits()
     QTest::keyClick(dialog.Comments(), Qt::Key_Backspace);
     QTest::keyClick(dialog.Comments(), Qt::Key_C);
     QCOMPARE(dialog.Comments()->toPlainText().mid(19, 1), QStringLiteral("c"));
+
+    // A line break takes two of the thousand, as the document keeps it.
+    dialog.Comments()->clear();
+    QTest::keyClicks(dialog.Comments(), QString(996, u'a'));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(dialog.Comments(), Qt::Key_Return);
+    QCOMPARE(dialog.Comments()->toPlainText(), QString(996, u'a') + "\n\n");
 }
 
 void TestSettingsDialogs::downloadLogLines()
