@@ -27,6 +27,7 @@ class TestOptionsSheetState : public QObject
 private slots:
     void emptyProfileShowsDefaults();
     void pagesLoadWhenFirstShown();
+    void handEditedValuesKept();
     void reversedBand_data();
     void reversedBand();
     void applyRule_data();
@@ -70,6 +71,22 @@ void TestOptionsSheetState::pagesLoadWhenFirstShown()
     sheet.ShowPage(Sheet::DocLoadPage);
     QCOMPARE(sheet.Print().Shown(), 2);
     QCOMPARE(sheet.DocLoad().Shown(G::UnitFormat), 2);
+}
+
+void TestOptionsSheetState::handEditedValuesKept()
+{
+    // Values no button stands for show no button and are stored back as they were.
+    DialogsFixture f({}, "[Settings]\nPort=7\n[Printing]\nData=-1\n[DocLoad]\nUnitDF=5\n");
+    Sheet sheet(f.settings, f.prompter, f.Refresh());
+    ShowAll(sheet);
+    QCOMPARE(sheet.Port().ShownIndex(), 6);
+    QCOMPARE(sheet.Print().Shown(), -1);
+    QCOMPARE(sheet.DocLoad().Shown(G::UnitFormat), 5);
+    QVERIFY(!sheet.IsApplyEnabled());
+    sheet.StoreShownPages();
+    QCOMPARE(ReadPortNumber(f.store), 7);
+    QCOMPARE(ReadSetting(f.store, ProfileKey::PrintChoice), -1);
+    QCOMPARE(ReadSetting(f.store, ProfileKey::UnitSetting), 5);
 }
 
 void TestOptionsSheetState::reversedBand_data()

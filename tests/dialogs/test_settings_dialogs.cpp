@@ -72,6 +72,7 @@ class TestSettingsDialogs : public QObject
 private slots:
     void sheetOpensOnTheDefaults();
     void sheetApplyButton();
+    void sheetHandEditedValueChoosesNoButton();
     void sheetRefusedBandOnOk();
     void sheetCancelStoresNothing();
     void sheetDeviceChoice();
@@ -139,6 +140,20 @@ void TestSettingsDialogs::sheetApplyButton()
     QCOMPARE(f.settings.GetMmolTarget(), (TargetRange{1, 66}));
     QCOMPARE(f.refreshes, 1);
     QVERIFY(sheet.isVisible());
+}
+
+void TestSettingsDialogs::sheetHandEditedValueChoosesNoButton()
+{
+    DialogsFixture f({}, "[Settings]\nPort=7\n[DocLoad]\nTimeDF=9\n");
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    sheet.Tabs()->setCurrentIndex(OptionsSheetState::DocLoadPage);
+    QCOMPARE(sheet.PortPage()->Ports()->checkedId(), -1);
+    QCOMPARE(sheet.DocLoadPage()->Group(DocLoadPageState::TimeFormat)->Chosen(), -1);
+    QCOMPARE(sheet.DocLoadPage()->Group(DocLoadPageState::DateFormat)->Chosen(), 0);
+    // A button can still be chosen, and counts as a change.
+    PortButton(sheet, 0)->click();
+    QCOMPARE(sheet.PortPage()->Ports()->checkedId(), 0);
+    QVERIFY(sheet.ApplyButton()->isEnabled());
 }
 
 void TestSettingsDialogs::sheetRefusedBandOnOk()
