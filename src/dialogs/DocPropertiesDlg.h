@@ -52,5 +52,6 @@ private:
     RadioGroupBox* m_displayUnit;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    // The comments' length as the document will hold it, before the last edit.
     int m_commentsLength = 0;
 };

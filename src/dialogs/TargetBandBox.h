@@ -18,7 +18,7 @@ public:
     TargetSpinBox* High() const { return m_high; }
 
 signals:
-    // A press of either spin, with the band as it now is.
+    // A press of either spin (Band() has the result).
     void pressed();
 
 private:
