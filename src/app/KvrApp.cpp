@@ -6,6 +6,7 @@
 #include "app/AboutBox.h"
 #include "app/ChildFrame.h"
 #include "app/CommandLine.h"
+#include "app/DialogCommands.h"
 #include "app/GraphDocuments.h"
 #include "app/MailTool.h"
 #include "app/MainFrame.h"
@@ -37,6 +38,8 @@ constexpr ChartCommand kChartCommands[] = {
 
 CKvrApp::CKvrApp(Services services)
     : m_services(services), m_settings(services.Profile, services.Messages), m_mail(std::make_unique<MailTool>())
+    , m_dialogCommands(std::make_unique<DialogCommands>(
+          m_settings, services.Messages, [this] { return m_mainFrame.get(); }, [this] { RefreshReadingViews(); }))
 {
     g_app = this;
 }
@@ -90,7 +93,7 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
     if (!m_mainFrame)
         return false;
     m_fileCommands = std::make_unique<FileCommands>(*m_documents, [this] { return m_mainFrame->ActiveDocument(); });
-    m_mainFrame->SetApplicationTargets({this, m_fileCommands.get()});
+    m_mainFrame->SetApplicationTargets({this, m_fileCommands.get(), m_dialogCommands.get()});
     m_documents->SetWindows(&m_mainFrame->Windows());
 
     // 6. The file types are known to the desktop through the installed
@@ -132,6 +135,7 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
 {
     InstallDocumentCommands(document);
     InstallReadingExportCommands(document, m_services.Files, m_services.Messages);
+    m_dialogCommands->InstallOn(document);
     if (m_graphTemplate) {
         for (const ChartCommand& chart : kChartCommands)
             document.SetCommandAction(chart.Command,

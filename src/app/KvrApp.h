@@ -9,6 +9,7 @@
 
 class CKvrDoc;
 class CMainFrame;
+class DialogCommands;
 class Document;
 class DocumentManager;
 class DocumentTemplate;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ProfileRecentFiles> m_recentFileStore;
     std::unique_ptr<RecentFileList> m_recentFiles;
     std::unique_ptr<MailTool> m_mail;
+    std::unique_ptr<DialogCommands> m_dialogCommands;
     // Documents outlive the main window, whose views refer to them.
     std::unique_ptr<DocumentManager> m_documents;
     std::unique_ptr<FileCommands> m_fileCommands;

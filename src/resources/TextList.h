@@ -146,6 +146,7 @@ KVR_TEXT(ButtonOk, 100100, "OK")
 KVR_TEXT(ButtonCancel, 100101, "Cancel")
 KVR_TEXT(Am, 100102, "AM")
 KVR_TEXT(Pm, 100103, "PM")
+KVR_TEXT(ButtonApply, 100104, "Apply")
 
 // Document templates: window title, base name, new name, filter, extension, type id, type name
 KVR_TEXT(ReadingsDocTemplate, 100200,
@@ -300,6 +301,9 @@ KVR_TEXT(PortCom1, 101110, "COM 1")
 KVR_TEXT(PortCom2, 101111, "COM 2")
 KVR_TEXT(PortCom3, 101112, "COM 3")
 KVR_TEXT(PortCom4, 101113, "COM 4")
+// Serial Port page: the device each port stands for
+KVR_TEXT(PortDeviceHeading, 101114, "Device")
+KVR_TEXT(UnableToSaveSerialPort, 101115, "Unable to save serial port.")
 KVR_TEXT(PrintDataGroup, 101120, "Data")
 KVR_TEXT(PrintAllItems, 101121, "Print all items")
 KVR_TEXT(PrintSelectedItems, 101122, "Print selected items")
@@ -325,6 +329,10 @@ KVR_TEXT(NameGroup, 101201, "Name")
 KVR_TEXT(FirstNameLabel, 101202, "First:")
 KVR_TEXT(LastNameLabel, 101203, "Last:")
 KVR_TEXT(CommentsGroup, 101204, "Comments")
+// Document Properties: characters a readings document's 8-bit texts cannot hold
+KVR_TEXT(DocTextNotSavable, 101205,
+         "The name or the comments hold characters that a readings document cannot keep: %1\n\n"
+         "Please replace them.")
 
 // Log Book/Time Ranges dialog
 KVR_TEXT(TimeRangesCaption, 101300, "Log Book/Time Ranges")

@@ -1,0 +1,48 @@
+#include "app/DialogCommands.h"
+
+#include "dialogs/DocPropertiesDlg.h"
+#include "dialogs/DownloadLogDlg.h"
+#include "dialogs/OptionsPropertySheet.h"
+#include "dialogs/SerialDevices.h"
+#include "document/KvrDoc.h"
+#include "resources/CommandIds.h"
+#include "settings/SettingsCache.h"
+
+DialogCommands::DialogCommands(SettingsCache& settings, Prompter& prompter, std::function<QWidget*()> owner,
+                               std::function<void()> refreshReadingViews)
+    : m_settings(settings)
+    , m_prompter(prompter)
+    , m_owner(std::move(owner))
+    , m_refreshReadingViews(std::move(refreshReadingViews))
+{
+}
+
+void DialogCommands::InstallOn(CKvrDoc& document)
+{
+    document.SetCommandAction(CommandId::Properties, [this, &document] {
+        CDocPropertiesDlg dialog(document, m_prompter, m_owner());
+        dialog.exec();
+    });
+}
+
+CommandState DialogCommands::QueryCommand(int id) const
+{
+    switch (id) {
+    case CommandId::ViewDownloadLog:
+    case CommandId::ChangeSettings:
+        return CommandState::Enabled;
+    default:
+        return CommandState::NotHandled;
+    }
+}
+
+void DialogCommands::OnCommand(int id)
+{
+    if (id == CommandId::ViewDownloadLog) {
+        CDownloadLogDlg dialog(m_settings.Store(), m_owner());
+        dialog.exec();
+    } else if (id == CommandId::ChangeSettings) {
+        COptionsPropertySheet sheet(m_settings, m_prompter, m_refreshReadingViews, SystemSerialDevices(), m_owner());
+        sheet.exec();
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+
+#include "framework/CommandTarget.h"
+
+class CKvrDoc;
+class Prompter;
+class QWidget;
+class SettingsCache;
+
+// The commands that open the settings dialogs: "Change Settings..." and
+// "View Download Log" for the whole program, "Document Properties" for a
+// readings document. Each dialog is modal over the main window.
+class DialogCommands : public CommandTarget
+{
+public:
+    DialogCommands(SettingsCache& settings, Prompter& prompter, std::function<QWidget*()> owner,
+                   std::function<void()> refreshReadingViews);
+
+    // Gives a readings document its "Document Properties" command.
+    void InstallOn(CKvrDoc& document);
+
+    CommandState QueryCommand(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    SettingsCache& m_settings;
+    Prompter& m_prompter;
+    std::function<QWidget*()> m_owner;
+    std::function<void()> m_refreshReadingViews;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+#include "model/TargetRange.h"
+
+class CKvrDoc;
+class Prompter;
+
+inline constexpr int NameMaxLength = 40;
+inline constexpr int CommentsMaxLength = 1000;
+
+// What Document Properties edits of a readings document.
+struct DocProperties {
+    QString FirstName;
+    QString LastName;
+    QString Comments;
+    TargetRange Mgdl;
+    TargetRange Mmol;
+    int32_t DateOrder = 0;   // 1 month-day-year, 0 day-month-year
+    int32_t ClockFormat = 0; // 1 A.M./P.M., 0 24 hour
+    int32_t DisplayUnit = 0; // 1 mg/dL, 0 mmol/L
+};
+
+DocProperties ReadDocProperties(const CKvrDoc& document);
+
+// OK: refuses a band whose low boundary is above its high one (61465), or a
+// text with characters the document's file cannot hold, and returns false
+// with the document unchanged. Otherwise sets every field, marks the
+// document modified even when nothing changed, and redraws its views.
+bool ApplyDocProperties(CKvrDoc& document, const DocProperties& properties, Prompter& prompter);
+
+// A radio pair of the dialog: the first button stands for the flag 1, the
+// second for 0; any other stored flag selects neither (-1).
+int FlagButton(int32_t flag);
+
+// The document keeps line breaks as its files always had them, CR LF; the
+// edit shows them as plain line feeds.
+QString CommentsForEdit(const QString& stored);
+QString CommentsForDocument(const QString& edited);
+// The length a comment will have in the document: a line break counts twice.
+int StoredCommentsLength(const QString& edited);
+
+// The characters of `text` that the document's 8-bit texts cannot hold,
+// each once, in order.
+QString UnsavableCharacters(const QString& text);
+int32_t ButtonFlag(int button);

@@ -1,0 +1,182 @@
+#include "dialogs/OptionsSheetState.h"
+
+#include <algorithm>
+
+#include "dialogs/TargetSpinText.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+#include "settings/ProfileKeys.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
+
+namespace {
+// What the spins can show: a hand-edited value beyond the range shows, and
+// is then stored, as the end of the range.
+TargetRange Clamped(TargetRange band, int maximum)
+{
+    return {std::min(band.Low, uint32_t(maximum)), std::min(band.High, uint32_t(maximum))};
+}
+} // namespace
+
+void OptionsPageState::Show()
+{
+    if (m_shown)
+        return;
+    Load();
+    m_shown = true;
+}
+
+PortPageState::PortPageState(ProfileStore& store, Prompter& prompter)
+    : m_store(store), m_prompter(prompter)
+{
+}
+
+void PortPageState::Load()
+{
+    m_shownIndex = m_storedIndex = ReadPortNumber(m_store) - 1;
+    for (int i = 0; i < SerialPortCount; ++i)
+        m_shownDevices[size_t(i)] = m_storedDevices[size_t(i)] = ReadPortDevice(m_store, i + 1);
+}
+
+bool PortPageState::IsModified() const
+{
+    return m_shownIndex != m_storedIndex || m_shownDevices != m_storedDevices;
+}
+
+void PortPageState::Store()
+{
+    bool saved = WriteSetting(m_store, ProfileKey::Port, m_shownIndex + 1);
+    m_storedIndex = m_shownIndex;
+    // A device is written only when the user changed it, so that a port
+    // left alone keeps following the usual mapping.
+    for (int i = 0; i < SerialPortCount; ++i) {
+        QString device = m_shownDevices[size_t(i)].trimmed();
+        if (device.isEmpty())
+            device = ProfileKey::DefaultPortDevice(i + 1);
+        m_shownDevices[size_t(i)] = device;
+        if (device == m_storedDevices[size_t(i)])
+            continue;
+        saved = m_store.WriteText(QLatin1String(ProfileKey::Ports), ProfileKey::PortDeviceKey(i + 1), device) && saved;
+        m_storedDevices[size_t(i)] = device;
+    }
+    // Unsaved, the next download would quietly use the old port.
+    if (!saved)
+        m_prompter.Warning(Text(TextId::UnableToSaveSerialPort));
+}
+
+TargetPageState::TargetPageState(SettingsCache& settings)
+    : m_settings(settings)
+{
+}
+
+void TargetPageState::Load()
+{
+    m_mgdl = Clamped(m_settings.GetMgdlTarget(), MgdlTargetMaximum);
+    m_mmol = Clamped(m_settings.GetMmolTarget(), MmolTargetMaximum);
+}
+
+void TargetPageState::SetShownMgdl(TargetRange band)
+{
+    m_mgdl = Clamped(band, MgdlTargetMaximum);
+}
+
+void TargetPageState::SetShownMmol(TargetRange band)
+{
+    m_mmol = Clamped(band, MmolTargetMaximum);
+}
+
+void TargetPageState::Store()
+{
+    // The cache refuses a reversed band with its own warning and keeps the
+    // previous one; the other band still stores.
+    m_settings.SetMgdlTarget(m_mgdl.Low, m_mgdl.High);
+    m_settings.SetMmolTarget(m_mmol.Low, m_mmol.High);
+    m_modified = false;
+}
+
+PrintPageState::PrintPageState(SettingsCache& settings)
+    : m_settings(settings)
+{
+}
+
+void PrintPageState::Load()
+{
+    m_shown = m_stored = m_settings.GetPrintChoice();
+}
+
+void PrintPageState::Store()
+{
+    m_settings.SetPrintChoice(m_shown);
+    m_stored = m_shown;
+}
+
+DocLoadPageState::DocLoadPageState(SettingsCache& settings)
+    : m_settings(settings)
+{
+}
+
+void DocLoadPageState::Load()
+{
+    m_shown[DateFormat] = m_settings.GetDateOrderSetting();
+    m_shown[TimeFormat] = m_settings.GetClockFormatSetting();
+    m_shown[TargetSource] = m_settings.GetTargetSourceSetting();
+    m_shown[UnitFormat] = m_settings.GetUnitSetting();
+    m_shown[GraphReadings] = m_settings.GetGraphReadingsSetting();
+    m_shown[StackedBarGroups] = m_settings.GetStackedBarGroupsSetting();
+    m_stored = m_shown;
+}
+
+void DocLoadPageState::Store()
+{
+    // The order of the writes (unit before target) is the profile's own.
+    m_settings.SetDateOrderSetting(m_shown[DateFormat]);
+    m_settings.SetClockFormatSetting(m_shown[TimeFormat]);
+    m_settings.SetUnitSetting(m_shown[UnitFormat]);
+    m_settings.SetTargetSourceSetting(m_shown[TargetSource]);
+    m_settings.SetGraphReadingsSetting(m_shown[GraphReadings]);
+    m_settings.SetStackedBarGroupsSetting(m_shown[StackedBarGroups]);
+    m_stored = m_shown;
+}
+
+OptionsSheetState::OptionsSheetState(SettingsCache& settings, Prompter& prompter,
+                                     std::function<void()> refreshReadingViews)
+    : m_port(settings.Store(), prompter)
+    , m_target(settings)
+    , m_print(settings)
+    , m_docLoad(settings)
+    , m_refreshReadingViews(std::move(refreshReadingViews))
+{
+}
+
+OptionsPageState& OptionsSheetState::PageState(Page page)
+{
+    switch (page) {
+    case PortPage: return m_port;
+    case TargetPage: return m_target;
+    case PrintPage: return m_print;
+    default: return m_docLoad;
+    }
+}
+
+bool OptionsSheetState::IsApplyEnabled()
+{
+    for (int page = 0; page < PageCount; ++page)
+        if (PageState(Page(page)).IsModified())
+            return true;
+    return false;
+}
+
+void OptionsSheetState::StoreShownPages()
+{
+    bool refresh = false;
+    for (int page = 0; page < PageCount; ++page) {
+        OptionsPageState& state = PageState(Page(page));
+        if (!state.WasShown())
+            continue;
+        state.Store();
+        refresh = refresh || state.ChangesReadingViews();
+    }
+    // Once for both pages: each redraw of a converted list warns again.
+    if (refresh && m_refreshReadingViews)
+        m_refreshReadingViews();
+}

@@ -1,0 +1,47 @@
+#include "dialogs/RadioGroupBox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "dialogs/GroupTitle.h"
+#include "framework/Text.h"
+
+RadioGroupBox::RadioGroupBox(int title, std::initializer_list<int> buttonTexts, QWidget* parent)
+    : QGroupBox(Text(title), parent), m_buttons(new QButtonGroup(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    int index = 0;
+    for (int text : buttonTexts) {
+        auto* button = new QRadioButton(Text(text), this);
+        m_buttons->addButton(button, index++);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    KeepTitleWhole(*this);
+    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroupBox::clicked);
+}
+
+int RadioGroupBox::Chosen() const
+{
+    return m_buttons->checkedId();
+}
+
+void RadioGroupBox::Choose(int index)
+{
+    ChooseButton(*m_buttons, index);
+}
+
+void ChooseButton(QButtonGroup& buttons, int index)
+{
+    if (QAbstractButton* button = buttons.button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    buttons.setExclusive(false);
+    for (QAbstractButton* button : buttons.buttons())
+        button->setChecked(false);
+    buttons.setExclusive(true);
+}

@@ -1,0 +1,141 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "app/AppFixture.h"
+#include "app/DocumentFrame.h"
+#include "dialogs/DocLoadPropertyPage.h"
+#include "dialogs/DocPropertiesDlg.h"
+#include "dialogs/DownloadLogDlg.h"
+#include "dialogs/OptionsPropertySheet.h"
+#include "dialogs/RadioGroupBox.h"
+#include "settings/ProfileKeys.h"
+#include "resources/CommandIds.h"
+#include "views/KvrView.h"
+#include "views/ReadingListModel.h"
+
+namespace {
+// Runs `command`; while its dialog is open, `act` gets it.
+template <typename Dialog>
+void WithDialog(AppFixture& f, int command, const std::function<void(Dialog&)>& act)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        QCOMPARE(dialog->parentWidget(), &f.Frame());
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QVERIFY(f.Frame().RunCommand(command));
+    QVERIFY(seen);
+}
+
+// A new readings document stored and shown in mg/dL.
+CKvrDoc& NewMgdlDocument(AppFixture& f)
+{
+    f.Frame().RunCommand(CommandId::FileNew);
+    auto* doc = static_cast<CKvrDoc*>(f.Frame().ActiveDocument());
+    doc->SetStorageUnit(1);
+    doc->SetDisplayUnit(1);
+    doc->SetModifiedFlag(false);
+    doc->UpdateAllViews();
+    return *doc;
+}
+
+QString UnitTitle(AppFixture& f)
+{
+    auto* list = dynamic_cast<CKvrView*>(f.Frame().ActiveFrame()->GetActiveView());
+    return list ? list->Model().headerData(6, Qt::Horizontal).toString() : QString();
+}
+} // namespace
+
+class TestDialogCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enabled_data();
+    void enabled();
+    void changedSettingShowsAtOnce();
+    void documentPropertiesEditsTheActiveDocument();
+    void downloadLogShowsTheDownload();
+};
+
+void TestDialogCommands::enabled_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("withDocument");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Change Settings..., no window") << int(CommandId::ChangeSettings) << false << true;
+    QTest::newRow("View Download Log, no window") << int(CommandId::ViewDownloadLog) << false << true;
+    QTest::newRow("Change Settings..., readings") << int(CommandId::ChangeSettings) << true << true;
+    QTest::newRow("Document Properties, readings") << int(CommandId::Properties) << true << true;
+    QTest::newRow("Document Properties, no window") << int(CommandId::Properties) << false << false;
+}
+
+void TestDialogCommands::enabled()
+{
+    QFETCH(int, command);
+    QFETCH(bool, withDocument);
+    QFETCH(bool, enabled);
+    AppFixture f;
+    QVERIFY(f.Start());
+    if (withDocument)
+        QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+}
+
+void TestDialogCommands::changedSettingShowsAtOnce()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    NewMgdlDocument(f);
+    QCOMPARE(UnitTitle(f), QStringLiteral("mg/dL"));
+    f.prompter.messages.clear();
+    WithDialog<COptionsPropertySheet>(f, CommandId::ChangeSettings, [](COptionsPropertySheet& sheet) {
+        sheet.Tabs()->setCurrentIndex(OptionsSheetState::DocLoadPage);
+        sheet.DocLoadPage()->Group(DocLoadPageState::UnitFormat)->Buttons()->button(2)->click();
+        sheet.OkButton()->click();
+    });
+    QCOMPARE(UnitTitle(f), QStringLiteral("mmol/L"));
+    // The list's unit warning, once.
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.front().text.startsWith("Original document units are mg/dL."));
+    QCOMPARE(ReadSetting(f.profile, ProfileKey::UnitSetting), 2);
+}
+
+void TestDialogCommands::documentPropertiesEditsTheActiveDocument()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    CKvrDoc* doc = &NewMgdlDocument(f);
+    WithDialog<CDocPropertiesDlg>(f, CommandId::Properties, [](CDocPropertiesDlg& dialog) {
+        dialog.DisplayUnit()->Buttons()->button(1)->click();
+        dialog.OkButton()->click();
+    });
+    QCOMPARE(doc->GetDisplayUnit(), 0);
+    QVERIFY(doc->IsModified());
+    QCOMPARE(UnitTitle(f), QStringLiteral("mmol/L"));
+}
+
+void TestDialogCommands::downloadLogShowsTheDownload()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    WithDialog<CDownloadLogDlg>(f, CommandId::ViewDownloadLog, [](CDownloadLogDlg& dialog) {
+        QCOMPARE(dialog.Line(0)->text(), QStringLiteral("03-05-2024"));
+        QCOMPARE(dialog.Line(1)->text(), QString());
+        dialog.OkButton()->click();
+    });
+}
+
+QTEST_MAIN(TestDialogCommands)
+#include "test_dialog_commands.moc"
