@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,7 +99,22 @@ int main(int argc, char** argv)
             report += FormatStatisticsLine(*opened, n, result) + u'\n';
         WriteToNull(report.toStdString());
     };
-    bench::Report("kvr stats (open + report)", "cat of the file to /dev/null", bench::Measure({}, stats, {}, cat), 20);
+    bench::Report("kvr stats (open + report)", "cat of the file to /dev/null", bench::Measure({}, stats, {}, cat));
+
+    // The same as whole programs, as a user runs them: the kvr process
+    // against the cat process, both writing to /dev/null.
+    const QString kvr = QStringLiteral(KVR_BINARY_DIR "/tools/kvr/kvr");
+    const auto runToNull = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+    };
+    if (QFile::exists(kvr)) {
+        const auto kvrStats = [&] { runToNull(kvr, {QStringLiteral("stats"), file}); };
+        const auto catProcess = [&] { runToNull(QStringLiteral("cat"), {file}); };
+        bench::Report("kvr stats, the program", "cat, the program", bench::Measure({}, kvrStats, {}, catProcess), 20);
+    }
 
     // The exports as their commands run them, to /dev/null, against one
     // snprintf a line (or record) and one fwrite of it all.
