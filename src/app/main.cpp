@@ -7,7 +7,9 @@
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
 #include "framework/Text.h"
+#include "app/MeterCommandTarget.h"
 #include "meter/ProgramDownload.h"
+#include "meter/ProgramMeterCommands.h"
 #include "settings/ProfileStore.h"
 
 int main(int argc, char* argv[])
@@ -37,5 +39,9 @@ int main(int argc, char* argv[])
     // The meter download behind "New", over the main window.
     ProgramDownload download(app.MainFrame(), profile, prompter);
     app.SetDownloadRunner(&download);
+    // The meter settings and clock commands of the Options menu, on the same link.
+    ProgramMeterCommands meterCommands(app.MainFrame(), download, prompter);
+    MeterCommandTarget meterTarget(meterCommands.Commands());
+    app.MainFrame()->AddApplicationTarget(&meterTarget);
     return application.exec();
 }
