@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -49,7 +50,10 @@ SetClockDialog::SetClockDialog(const ClockDialogValues& opening, QWidget* parent
     auto* frame = new QGroupBox(this);
     frame->setGeometry(units.Rect(7, 7, 163, 88));
     IconLabel(style()->standardIcon(QStyle::SP_FileDialogContentsView), units.Rect(18, 23, 21, 20), this);
-    IconLabel(QIcon(QStringLiteral(":/icons/meter-clock.svg")), units.Rect(18, 59, 21, 20), this);
+    // The program's own clock picture, where the program has its pictures built in.
+    const QString clockPicture = QStringLiteral(":/icons/meter-clock.svg");
+    IconLabel(QFile::exists(clockPicture) ? QIcon(clockPicture) : style()->standardIcon(QStyle::SP_BrowserReload),
+              units.Rect(18, 59, 21, 20), this);
 
     auto* dateLabel = new QLabel(Text(TextId::SetClockDateLabel), this);
     dateLabel->setGeometry(units.Rect(43, 20, 88, 8));
