@@ -4,6 +4,7 @@
 
 #include "ConsolePrompter.h"
 #include "HelpText.h"
+#include "MeterTool.h"
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "settings/ProfileStore.h"
@@ -25,6 +26,13 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (IsMeterToolCommand(arguments)) {
+        ProfileStore profile;
+        ConsolePrompter prompter;
+        SettingsCache settings(profile, prompter);
+        settings.Load();
+        return RunMeterTool(arguments, settings, prompter);
+    }
     const ParsedArguments parsed = ParseToolArguments(arguments);
     if (!parsed.ok) {
         Print(stderr, QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)));
