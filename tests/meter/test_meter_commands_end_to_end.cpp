@@ -174,6 +174,12 @@ void TestMeterCommandsEndToEnd::setClockThenShow()
     QVERIFY2(shown.startsWith("METER CLOCK\n\nToday is:\t\tSAT, 03/05/05\nCurrent time is:\t02:0"), qPrintable(shown));
     QVERIFY(shown.contains("COMPUTER CLOCK"));
     QVERIFY(p.mainWindow.isEnabled());
+    // The next download reads the meter's new clock.
+    p.prompter.messages.clear();
+    CKvrDoc* doc = p.New();
+    QVERIFY2(doc, qPrintable(p.prompter.Texts().join(" | ")));
+    QCOMPARE(doc->GetMeterDate(), 20050305);
+    QCOMPARE(doc->GetMeterTime() / 100, 14);
 }
 
 QTEST_MAIN(TestMeterCommandsEndToEnd)
