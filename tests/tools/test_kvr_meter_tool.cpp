@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <termios.h>
+
 #include "KvrRun.h"
+#include "meter/PtyPair.h"
 #include "model/MeterResult.h"
 
 // kvr meter and kvr clock against the virtual meter on a pseudo-terminal.
@@ -14,6 +17,7 @@ private slots:
     void setThenShow();
     void clearAndClock();
     void replyWithoutTokenFails();
+    void meterCharactersCannotReachTheTerminalRaw();
 };
 
 void TestKvrMeterTool::refusedLines_data()
@@ -92,6 +96,37 @@ void TestKvrMeterTool::replyWithoutTokenFails()
     QCOMPARE(result.exitCode, -int(MeterResult::CommandNoReply));
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains("did not come in full"), result.err.constData());
+}
+
+// The strip code is shown as the meter sent it; an escape character there
+// would reach the user's terminal as a command to it.
+void TestKvrMeterTool::meterCharactersCannotReachTheTerminalRaw()
+{
+    PtyPair line;
+    QVERIFY(line.IsOpen());
+    // Held open and raw from the start, as a serial line is: what the meter
+    // side writes before kvr opens the port is neither lost nor translated.
+    const int held = ::open(qPrintable(line.SlavePath()), O_RDWR | O_NOCTTY);
+    QVERIFY(held >= 0);
+    termios mode{};
+    QVERIFY(tcgetattr(held, &mode) == 0);
+    cfmakeraw(&mode);
+    QVERIFY(tcsetattr(held, TCSANOW, &mode) == 0);
+    KvrBench bench;
+    QProcess kvr;
+    bench.Start(kvr, {"meter", "show", "code", "--device", line.SlavePath()});
+    QVERIFY(kvr.waitForStarted());
+    QByteArray heard;
+    for (int pass = 0; pass < 40 && !heard.contains("DMSS?"); ++pass) {
+        line.Send("INSERT STRIP\r\n");
+        heard += line.Receive(5, 250);
+    }
+    QVERIFY2(heard.contains("DMSS?"), heard.constData());
+    line.Send("S CODE = \x1b]");
+    const KvrResult result = KvrBench::Finish(kvr);
+    QCOMPARE(result.exitCode, 0);
+    ::close(held);
+    QCOMPARE(result.out, QByteArray("code: ?]\n"));
 }
 
 QTEST_GUILESS_MAIN(TestKvrMeterTool)

@@ -37,8 +37,14 @@ const SettingWords Words[] = {
 };
 static_assert(std::size(Words) == 7);
 
-void Print(const QString& text)
+// Parts of the text are the meter's own characters: a control character
+// among them must not reach the terminal as an escape sequence.
+void Print(QString text)
 {
+    for (QChar& c : text) {
+        if ((c < u' ' && c != u'\n' && c != u'\t') || c == QChar(0x7f))
+            c = u'?';
+    }
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
