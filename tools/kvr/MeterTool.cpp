@@ -207,13 +207,13 @@ int RunMeter(MeterTool& tool, const QStringList& arguments, Prompter& prompter)
     if (action == QLatin1String("show") && arguments.size() <= 2) {
         const QString which = arguments.value(1, QStringLiteral("all"));
         if (which == QLatin1String("all")) {
-            int status = ToolExit::Done;
+            // Up to the first failure: a meter that is off would make each
+            // of the others wait out its own prompt time as well.
             for (int i = 0; i < int(std::size(Words)); ++i) {
-                const int one = tool.Setting(i, AskCurrentSetting);
-                if (status == ToolExit::Done)
-                    status = one;
+                if (const int status = tool.Setting(i, AskCurrentSetting); status != ToolExit::Done)
+                    return status;
             }
-            return status;
+            return ToolExit::Done;
         }
         const std::optional<int> index = SettingIndex(which);
         if (!index)
