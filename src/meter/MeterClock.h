@@ -8,6 +8,8 @@
 // The meter's clock: what the Set Clock dialog shows and sends, the command
 // that matches the computer's clock, and the box that shows both clocks.
 
+// Asks for the meter's clock.
+inline constexpr char ShowClockCommand[] = "DMF";
 // The reply to every clock command ("DMT..." and "DMF") is read by this length.
 inline constexpr qsizetype ClockReplyLength = 31;
 

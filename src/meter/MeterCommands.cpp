@@ -6,9 +6,6 @@
 #include "resources/CommandIds.h"
 
 namespace {
-// Clearing answers with a short acknowledgement whose content is not looked at.
-constexpr qsizetype ClearReplyLength = 3;
-
 bool IsClockCommand(int commandId)
 {
     return commandId == CommandId::SetMeterClock || commandId == CommandId::SetMeterClockToComputer ||
@@ -57,7 +54,7 @@ void MeterCommands::ClearDatalog()
     // The beep, the stop icon, and No unless the user means it.
     if (!m_prompter.AskYesNoDefaultNo(Text(TextId::ClearMeterQuestion), PromptIcon::Error, true))
         return;
-    if (!m_runner.RunMeterCommand("DMZ", ClearReplyLength).isEmpty())
+    if (!m_runner.RunMeterCommand(ClearMemoryCommand, ClearMemoryReplyLength).isEmpty())
         m_prompter.Information(Text(TextId::MeterMemoryCleared));
 }
 
@@ -76,7 +73,7 @@ void MeterCommands::RunClock(int commandId)
         break;
     }
     case CommandId::SetMeterClockToComputer: command = MatchComputerClockCommand(snapshot); break;
-    default: command = "DMF"; break;
+    default: command = ShowClockCommand; break;
     }
     const QByteArray reply = m_runner.RunMeterCommand(command, ClockReplyLength);
     if (!reply.isEmpty())

@@ -38,6 +38,11 @@ struct MeterSetting {
     int caption;               // title of the result box
 };
 
+// Clearing the meter's memory: the command, and the length of the short
+// acknowledgement it gets, whose content is not looked at.
+inline constexpr char ClearMemoryCommand[] = "DMZ";
+inline constexpr qsizetype ClearMemoryReplyLength = 3;
+
 // The value character that asks without changing anything.
 inline constexpr char AskCurrentSetting = '?';
 

@@ -133,7 +133,7 @@ public:
 
     int Clear()
     {
-        const CommandReply reply = m_runner.Run("DMZ", 3, false);
+        const CommandReply reply = m_runner.Run(ClearMemoryCommand, ClearMemoryReplyLength, false);
         if (reply.result != MeterResult::Success)
             return Failed(m_prompter, reply.result);
         Print(Text(TextId::MeterMemoryCleared) + u'\n');
@@ -242,7 +242,7 @@ int RunClock(MeterTool& tool, const QStringList& arguments, Prompter& prompter)
     const QDateTime snapshot = QDateTime::currentDateTime();
     const QString action = arguments.value(0);
     if (action == QLatin1String("show") && arguments.size() == 1)
-        return tool.Clock("DMF", snapshot);
+        return tool.Clock(ShowClockCommand, snapshot);
     if (action == QLatin1String("sync") && arguments.size() == 1)
         return tool.Clock(MatchComputerClockCommand(snapshot), snapshot);
     if (action == QLatin1String("set") && arguments.size() == 2) {
