@@ -48,6 +48,7 @@ public:
     // The application's own command targets, asked after the main window.
     void SetApplicationTargets(std::vector<CommandTarget*> targets) { m_applicationTargets = std::move(targets); }
     void AddApplicationTarget(CommandTarget* target) { m_applicationTargets.push_back(target); }
+    void RemoveApplicationTarget(CommandTarget* target) { std::erase(m_applicationTargets, target); }
     // Documents of `documentTemplate` open in frames from `factory`, with
     // menu bar `menuResource` while one of them is active.
     void AddDocumentKind(const DocumentTemplate& documentTemplate, int menuResource, FrameFactory factory);

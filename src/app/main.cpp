@@ -43,5 +43,8 @@ int main(int argc, char* argv[])
     ProgramMeterCommands meterCommands(app.MainFrame(), download, prompter);
     MeterCommandTarget meterTarget(meterCommands.Commands());
     app.MainFrame()->AddApplicationTarget(&meterTarget);
-    return application.exec();
+    const int status = application.exec();
+    // The main window, going with the application, may still route commands.
+    app.MainFrame()->RemoveApplicationTarget(&meterTarget);
+    return status;
 }

@@ -80,6 +80,10 @@ void TestMeterMenu::meterCommandsRunWhateverWindowIsActive()
     QVERIFY(f.Frame().RunCommand(CommandId::BeeperOff));
     QCOMPARE(f.prompter.Texts().value(1), Text(TextId::BeepOff));
     QVERIFY(f.Frame().isEnabled());
+
+    // Closing routes commands once more: before the meter commands go.
+    f.saveQuestions.answers = QList<SaveChoice>(4, SaveChoice::Discard);
+    f.Frame().close();
 }
 
 QTEST_MAIN(TestMeterMenu)
