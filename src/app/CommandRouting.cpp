@@ -23,6 +23,17 @@ void CommandRouting::SetApplicationTargets(std::vector<CommandTarget*> targets)
     UpdateStates();
 }
 
+void CommandRouting::AddApplicationTarget(CommandTarget* target)
+{
+    m_applicationTargets.push_back(target);
+    UpdateStates();
+}
+
+void CommandRouting::RemoveApplicationTarget(CommandTarget* target)
+{
+    std::erase(m_applicationTargets, target);
+}
+
 std::vector<CommandTarget*> CommandRouting::Route() const
 {
     std::vector<CommandTarget*> targets;

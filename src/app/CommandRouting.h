@@ -26,6 +26,9 @@ public:
 
     // The application's own command targets, asked after the main window.
     void SetApplicationTargets(std::vector<CommandTarget*> targets);
+    void AddApplicationTarget(CommandTarget* target);
+    // Before `target` goes: the main window may still route commands while it closes.
+    void RemoveApplicationTarget(CommandTarget* target);
 
     bool IsEnabled(int id) const;
     // Runs the command where it is handled; false when it is greyed.

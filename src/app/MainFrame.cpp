@@ -156,6 +156,16 @@ void CMainFrame::SetApplicationTargets(std::vector<CommandTarget*> targets)
     m_commands->SetApplicationTargets(std::move(targets));
 }
 
+void CMainFrame::AddApplicationTarget(CommandTarget* target)
+{
+    m_commands->AddApplicationTarget(target);
+}
+
+void CMainFrame::RemoveApplicationTarget(CommandTarget* target)
+{
+    m_commands->RemoveApplicationTarget(target);
+}
+
 void CMainFrame::AddDocumentKind(const DocumentTemplate& documentTemplate, int menuResource, FrameFactory factory)
 {
     m_windows->AddDocumentKind(documentTemplate, menuResource, std::move(factory));

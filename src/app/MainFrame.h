@@ -38,6 +38,8 @@ public:
 
     // The application's own command targets, asked after the main window.
     void SetApplicationTargets(std::vector<CommandTarget*> targets);
+    void AddApplicationTarget(CommandTarget* target);
+    void RemoveApplicationTarget(CommandTarget* target);
     // Documents of `documentTemplate` open in frames from `factory`, with
     // menu bar `menuResource` while one of them is active.
     void AddDocumentKind(const DocumentTemplate& documentTemplate, int menuResource, FrameFactory factory);

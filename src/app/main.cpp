@@ -8,7 +8,9 @@
 #include "framework/DialogFileChooser.h"
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
+#include "app/MeterCommandTarget.h"
 #include "meter/ProgramDownload.h"
+#include "meter/ProgramMeterCommands.h"
 #include "settings/ProfileStore.h"
 
 namespace {
@@ -48,5 +50,12 @@ int main(int argc, char* argv[])
     // The meter download behind "New", over the main window.
     ProgramDownload download(app.MainFrame(), profile, prompter);
     app.SetDownloadRunner(&download);
-    return application.exec();
+    // The meter settings and clock commands of the Options menu, on the same link.
+    ProgramMeterCommands meterCommands(app.MainFrame(), download, prompter);
+    MeterCommandTarget meterTarget(meterCommands.Commands());
+    app.MainFrame()->AddApplicationTarget(&meterTarget);
+    const int status = application.exec();
+    // The main window, going with the application, may still route commands.
+    app.MainFrame()->RemoveApplicationTarget(&meterTarget);
+    return status;
 }

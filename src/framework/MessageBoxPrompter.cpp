@@ -33,9 +33,28 @@ void MessageBoxPrompter::Show(PromptIcon icon, const QString& text, const QStrin
 
 bool MessageBoxPrompter::AskYesNo(const QString& text, PromptIcon icon, bool beep)
 {
+    return Ask(text, icon, beep, QMessageBox::NoButton);
+}
+
+bool MessageBoxPrompter::AskYesNoDefaultNo(const QString& text, PromptIcon icon, bool beep)
+{
+    return Ask(text, icon, beep, QMessageBox::No);
+}
+
+bool MessageBoxPrompter::Ask(const QString& text, PromptIcon icon, bool beep, QMessageBox::StandardButton defaultButton)
+{
     if (beep)
         QApplication::beep();
     QMessageBox box(BoxIcon(icon), Text(TextId::AppTitle), text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxPrompter::ShowTitled(PromptIcon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

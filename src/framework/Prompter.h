@@ -18,6 +18,18 @@ public:
 
     // A Yes/No box; true when the answer is Yes. `beep` sounds the bell first.
     virtual bool AskYesNo(const QString& text, PromptIcon icon = PromptIcon::Question, bool beep = false) = 0;
+    // The same with No as the default button, for a choice that destroys something.
+    virtual bool AskYesNoDefaultNo(const QString& text, PromptIcon icon, bool beep = false)
+    {
+        return AskYesNo(text, icon, beep);
+    }
+    // A message box with an OK button under its own title (a meter result
+    // names its setting there) instead of the application's name.
+    virtual void ShowTitled(PromptIcon icon, const QString& title, const QString& text)
+    {
+        (void)title;
+        Show(icon, text);
+    }
 
     void Information(const QString& text) { Show(PromptIcon::Information, text); }
     void Warning(const QString& text, const QString& detail = QString()) { Show(PromptIcon::Warning, text, detail); }

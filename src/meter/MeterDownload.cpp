@@ -1,13 +1,12 @@
 #include "meter/MeterDownload.h"
 
-#include <new>
-
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "meter/DatalogExchange.h"
 #include "meter/DocumentSink.h"
 #include "meter/DownloadTypeChooser.h"
+#include "meter/LinkSession.h"
 
 MeterDownload::MeterDownload(const LinkServices& services, DownloadTypeChooser& chooser, Prompter& prompter,
                              LocalClock localClock, Exchange exchange)
@@ -26,31 +25,21 @@ int MeterDownload::RunDownload(CKvrDoc& document)
         return int(MeterResult::Cancelled);
     document.SetDownloadType(*type);
 
-    LinkOwner& owner = m_services.owner;
-    owner.SetEnabled(false);
-    std::unique_ptr<MeterLink> link(new (std::nothrow) MeterLink(m_services));
-    if (!link) {
-        owner.SetEnabled(true);
-        return int(MeterResult::NoMemory);
-    }
-    if (!link->Open()) {
-        owner.SetEnabled(true);
-        return int(MeterResult::LinkNotOpened);
-    }
+    LinkSession session(m_services);
+    if (const MeterResult opened = session.Open(); opened != MeterResult::Success)
+        return int(opened);
 
     DocumentSink sink(document);
-    const MeterResult result = m_exchange(*link, sink);
+    const MeterResult result = m_exchange(session.Link(), sink);
     if (result != MeterResult::Success) {
-        owner.SetEnabled(true);
-        link->Close();
+        session.End();
         if (result == MeterResult::NoRealReadings)
             m_prompter.Information(Text(TextId::NoRealReadings));
         return int(result);
     }
 
     const QDateTime finished = m_localClock();
-    owner.SetEnabled(true);
-    link->Close();
+    session.End();
     document.CompleteDownload(finished);
     return int(MeterResult::Success);
 }

@@ -15,6 +15,9 @@ public:
         QString text;
         QString detail;
         bool question;
+        QString title = QString(); // empty: the application's name
+        bool defaultNo = false;
+        bool beep = false;
     };
 
     void Show(PromptIcon icon, const QString& text, const QString& detail = QString()) override
@@ -26,6 +29,17 @@ public:
     {
         messages.append({icon, text, QString(), true});
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+    bool AskYesNoDefaultNo(const QString& text, PromptIcon icon, bool beep = false) override
+    {
+        messages.append({icon, text, QString(), true, QString(), true, beep});
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+    void ShowTitled(PromptIcon icon, const QString& title, const QString& text) override
+    {
+        messages.append({icon, text, QString(), false, title});
     }
 
     QStringList Texts() const

@@ -18,6 +18,8 @@ Commands:
   export-csv FILE [--oldest-first] [-o OUT]
                               the comma-delimited export
   export-text FILE [-o OUT]   the text export, readings in document order
+  meter show|set|clear ...    the meter's settings; clearing its memory
+  clock show|sync|set ...     the meter's clock beside the computer's
 
   kvr COMMAND --help          the help of one command
   kvr --help                  this help
@@ -39,6 +41,8 @@ Exit status:
   10 to 90 the download failed: the value of its result code
            (the program's message for it on standard error)
   64       the command line was not understood
+  100      a meter or clock command got no prompt from the meter
+  110      ... no whole reply; 120: a reply without any expected word
 )TEXT";
 
 const char DownloadHelp[] = R"TEXT(Usage: kvr download [--port N | --device PATH] [-o FILE] [--capture RAW]

@@ -5,6 +5,7 @@
 
 #include "ConsolePrompter.h"
 #include "HelpText.h"
+#include "MeterTool.h"
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "ToolOutput.h"
@@ -54,6 +55,14 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (IsMeterToolCommand(arguments)) {
+        ProfileStore profile;
+        SettingsCache settings(profile, prompter);
+        settings.Load();
+        const int status = RunMeterTool(arguments, settings, prompter);
+        prompter.Finish(status);
+        return status;
+    }
     const ParsedArguments parsed = ParseToolArguments(arguments);
     if (!parsed.ok) {
         const QByteArray usage =

@@ -1,0 +1,36 @@
+#pragma once
+#include <QDateTime>
+
+#include <functional>
+
+#include "meter/MeterClock.h"
+#include "meter/MeterCommand.h"
+
+class Prompter;
+
+// The meter commands of the Options menu: the settings, clearing the
+// meter's memory and the clock. Each runs one command to the meter and
+// shows its result; every failure ends silently (the port's own warning
+// aside). They use no document.
+class MeterCommands
+{
+public:
+    using LocalClock = std::function<QDateTime()>;
+
+    MeterCommands(const LinkServices& services, Prompter& prompter, ClockChooser& clockChooser,
+                  LocalClock localClock = &QDateTime::currentDateTime);
+
+    static bool Handles(int commandId);
+    // Runs a command Handles accepts.
+    void Run(int commandId);
+
+private:
+    void RunSetting(int commandId);
+    void ClearDatalog();
+    void RunClock(int commandId);
+
+    MeterCommandRunner m_runner;
+    Prompter& m_prompter;
+    ClockChooser& m_clockChooser;
+    LocalClock m_localClock;
+};

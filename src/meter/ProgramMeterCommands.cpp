@@ -1,0 +1,8 @@
+#include "meter/ProgramMeterCommands.h"
+
+#include "meter/ProgramDownload.h"
+
+ProgramMeterCommands::ProgramMeterCommands(QWidget* mainWindow, ProgramDownload& download, Prompter& prompter)
+    : m_clockChooser(mainWindow), m_commands(download.Link(), prompter, m_clockChooser)
+{
+}
