@@ -1,11 +1,16 @@
 #include "framework/MessageBoxPrompter.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "framework/Text.h"
 
 namespace {
+// The title bar's icon and its three buttons, with room to spare.
+constexpr int TitleBarAllowance = 140;
+
 QMessageBox::Icon BoxIcon(PromptIcon icon)
 {
     switch (icon) {
@@ -15,6 +20,18 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
     case PromptIcon::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+// A message box is as narrow as its text, and a short text under a long
+// title ("mg/dL" under "Glucose units...") leaves the title cut. The width
+// kept for the title's text plus the window's own buttons and icon.
+void KeepTitleVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 } // namespace
 
@@ -56,5 +73,6 @@ void MessageBoxPrompter::ShowTitled(PromptIcon icon, const QString& title, const
 {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
+    KeepTitleVisible(box);
     box.exec();
 }

@@ -30,6 +30,25 @@ private slots:
         QVERIFY(Qt::mightBeRichText(informative));
         QCOMPARE(informative, QString("<p>The device is /dev/&lt;img src=x&gt;&amp;amp;.<br>The system said: no</p>"));
     }
+
+    // A result under its command's caption: the box is wide enough for the
+    // caption, however short the result.
+    void titledBoxKeepsItsTitleVisible()
+    {
+        int boxWidth = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxWidth = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->accept();
+        });
+        MessageBoxPrompter prompter;
+        prompter.ShowTitled(PromptIcon::Information, "Language Prompts And Messages...", "OK");
+        QVERIFY(titleWidth > 0);
+        QVERIFY2(boxWidth >= titleWidth + 100, qPrintable(QString("%1 for a title of %2").arg(boxWidth).arg(titleWidth)));
+    }
 };
 
 QTEST_MAIN(TestMessageBoxPrompter)
