@@ -18,11 +18,9 @@ struct Fixture {
     SettingsCache settings{store, prompter};
 };
 
-bool Load(CKvrDoc& document, QByteArray bytes)
+bool Load(CKvrDoc& document, const QByteArray& bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive archive(buffer, Archive::Direction::Load);
+    Archive archive(bytes);
     document.Serialize(archive);
     return archive.Ok();
 }
@@ -32,7 +30,7 @@ QByteArray Store(CKvrDoc& document)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Archive archive(buffer, Archive::Direction::Store);
+    Archive archive(buffer);
     document.Serialize(archive);
     if (!archive.Ok())
         std::abort();

@@ -1,36 +1,64 @@
 #include "document/CommaDelimitedExport.h"
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
 #include "document/KvrDoc.h"
-#include "document/PrintfText.h"
+#include "document/ShownReadings.h"
 #include "model/TextForms.h"
 
 namespace {
-std::string Record(const CKvrDoc& document, ReadingIndex r)
+// Room for the longest record: five numbers of up to eleven characters,
+// the value text, the brackets, commas and line break.
+constexpr int RecordRoom = 96;
+// A record as most of them run.
+constexpr qsizetype TypicalRecord = 32;
+
+// "\r\n[%d,%ld,%4.d,%s,%d,%2d]" with every blank turned into "0".
+char* WriteRecord(char* out, const ShownReading& reading, GlucoseUnit unit)
 {
-    const bool mgdl = document.GetShownUnit() == 1;
-    const std::string value =
-        FormatValueText(document.GetShownValue(r), mgdl ? GlucoseUnit::MgdL : GlucoseUnit::MmolL);
-    // "%4.d" writes nothing for midnight; the blanks become zeros below.
-    std::string record = PrintfText("\r\n[%d,%ld,%4.d,%s,%d,%2d]", int(document.GetDayOfWeek(r)),
-                                    long(document.GetDate(r)), int(document.GetTime(r)), value.c_str(),
-                                    mgdl ? 0 : 1, int(document.GetEvent(r)));
-    std::replace(record.begin(), record.end(), ' ', '0');
-    return record;
+    char* const start = out;
+    *out++ = '\r';
+    *out++ = '\n';
+    *out++ = '[';
+    out = WriteDecimal(out, reading.DayOfWeek, 0);
+    *out++ = ',';
+    out = WriteDecimal(out, reading.Date, 0);
+    *out++ = ',';
+    // "%4.d" writes nothing for midnight: four blanks, which become 0000.
+    if (reading.Time == 0)
+        out = std::fill_n(out, 4, ' ');
+    else
+        out = WriteDecimal(out, reading.Time, 4);
+    *out++ = ',';
+    out = WriteValueText(out, reading.OverRange ? 0 : reading.Value, unit);
+    *out++ = ',';
+    *out++ = unit == GlucoseUnit::MgdL ? '0' : '1';
+    *out++ = ',';
+    out = WriteDecimal(out, reading.Event, 2);
+    *out++ = ']';
+    std::replace(start, out, ' ', '0');
+    return out;
 }
 } // namespace
 
+QByteArray BuildCommaDelimitedExport(const ShownReadings& readings)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(readings.Readings.size()) * TypicalRecord);
+    char record[RecordRoom];
+    for (const ShownReading& reading : readings.Readings)
+        bytes.append(record, qsizetype(WriteRecord(record, reading, readings.Shown.Unit) - record));
+    return bytes;
+}
+
 QByteArray BuildCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order)
 {
+    if (order == CommaExportOrder::NewestFirst)
+        return BuildCommaDelimitedExport(MakeShownReadings(document));
     const uint32_t count = document.GetReadingCount();
-    QByteArray bytes;
-    bytes.reserve(qsizetype(count) * 32);
-    for (uint32_t i = 0; i < count; ++i) {
-        const ReadingIndex r = order == CommaExportOrder::NewestFirst ? i : count - 1 - i;
-        const std::string record = Record(document, r);
-        bytes.append(record.data(), qsizetype(record.size()));
-    }
-    return bytes;
+    std::vector<ReadingIndex> oldestFirst(count);
+    for (uint32_t i = 0; i < count; ++i)
+        oldestFirst[i] = count - 1 - i;
+    return BuildCommaDelimitedExport(MakeShownReadings(document, oldestFirst));
 }

@@ -4,6 +4,7 @@
 
 #include "document/DownloadRunner.h"
 #include "document/DownloadTitle.h"
+#include "document/ShownReadings.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/View.h"
@@ -14,29 +15,6 @@
 #include "settings/SettingsCache.h"
 
 namespace {
-// Settings and fields hold 0/1 encodings; a damaged file or a hand-edited
-// profile may hold anything, and anything but 1 takes the 0 meaning.
-int32_t OneOrZero(int32_t value)
-{
-    return value == 1 ? 1 : 0;
-}
-
-// An application display setting: 0 uses the document's own value, 1 forces
-// the 1 form, 2 or any other value the 0 form.
-int32_t Shown(int32_t applicationSetting, int32_t documentValue)
-{
-    switch (applicationSetting) {
-    case 0: return OneOrZero(documentValue);
-    case 1: return 1;
-    default: return 0;
-    }
-}
-
-GlucoseUnit UnitOf(int32_t value)
-{
-    return value == 1 ? GlucoseUnit::MgdL : GlucoseUnit::MmolL;
-}
-
 bool IsForwardedToList(int id)
 {
     return id == CommandId::FilePrint || id == CommandId::FilePrintPreview || id == CommandId::EditCopy ||
@@ -130,7 +108,8 @@ void CKvrDoc::CompleteDownload(const QDateTime& computerClock)
     m_computerTime = time.hour() * 100 + time.minute();
     CopyTargetsFromSettings();
     AddDownloadLogEntry(m_meterDate);
-    SetTitle(ComposeDownloadTitle(m_serialNumber, m_meterDate, m_dateOrder, m_meterTime, m_clockFormat));
+    SetTitle(ComposeDownloadTitle(m_serialNumber, m_meterDate, DateOrderOf(m_dateOrder), m_meterTime,
+                                  ClockFormatOf(m_clockFormat)));
     SetModifiedFlag(true);
 }
 
@@ -168,31 +147,27 @@ std::vector<ReadingIndex> CKvrDoc::GetSelectedReadings() const
 
 int32_t CKvrDoc::GetShownDateOrder() const
 {
-    return Shown(m_settings.GetDateOrderSetting(), m_dateOrder);
+    return int32_t(ShownSettingsOf(*this).Order);
 }
 
 int32_t CKvrDoc::GetShownClockFormat() const
 {
-    return Shown(m_settings.GetClockFormatSetting(), m_clockFormat);
+    return int32_t(ShownSettingsOf(*this).Clock);
 }
 
 int32_t CKvrDoc::GetShownUnit() const
 {
-    return Shown(m_settings.GetUnitSetting(), m_displayUnit);
+    return int32_t(ShownSettingsOf(*this).Unit);
 }
 
 TargetRange CKvrDoc::GetShownTarget() const
 {
-    const bool mgdl = GetShownUnit() == 1;
-    // Only 1 means the application's band; the settings page writes 0 or 1.
-    if (m_settings.GetTargetSourceSetting() == 1)
-        return mgdl ? m_settings.GetMgdlTarget() : m_settings.GetMmolTarget();
-    return mgdl ? m_targetMgdl : m_targetMmol;
+    return ShownSettingsOf(*this).Target;
 }
 
 uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
 {
-    return ConvertGlucose(m_values[i], UnitOf(m_storageUnit), UnitOf(GetShownUnit()));
+    return ShownReadingOf(*this, ShownSettingsOf(*this).Unit, i).Value;
 }
 
 bool CKvrDoc::KnowsCommand(int id) const

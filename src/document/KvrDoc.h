@@ -122,13 +122,18 @@ public:
     std::vector<ReadingIndex> GetSelectedReadings() const;
 
     // --- Shown settings: the document's own, unless the application forces one ---
+    // (As numbers, 1 month first / A.M.-P.M. / mg/dL; ShownReadings.h has them as
+    // values and the whole snapshot reports and charts are made from.)
     int32_t GetShownDateOrder() const;
     int32_t GetShownClockFormat() const;
     int32_t GetShownUnit() const;
     // The target band of the shown unit, the document's or the application's.
     TargetRange GetShownTarget() const;
-    // The value of reading i in the shown unit.
+    // The value of reading i in the shown unit; the meter's upper limit for
+    // an over-range reading (stored as 0).
     uint32_t GetShownValue(ReadingIndex i) const;
+    // The application's display settings the shown ones are made from.
+    const SettingsCache& GetSettings() const { return m_settings; }
 
     // --- Commands: the menu's readings-document commands (resources/CommandIds.h).
     // Print, preview, copy and select-all go to the view that takes them;

@@ -3,6 +3,7 @@
 
 class CKvrDoc;
 class ReadingSelection;
+struct ShownReadings;
 
 // Figures of a set of readings, in the shown unit: whole mg/dL, or mmol/L
 // as real numbers (5.5, not 55).
@@ -20,6 +21,11 @@ struct StatisticsOutcome {
     // False when there was no room for the median's sort; the other
     // figures are computed all the same.
     bool MedianComputed = true;
+    // The figures that are over-range readings (counted at the meter's
+    // limit), which read "HIGH" where a person reads single readings.
+    bool MinOverRange = false;
+    bool MaxOverRange = false;
+    bool MedianOverRange = false;
 };
 
 enum class StatisticsMode {
@@ -27,13 +33,17 @@ enum class StatisticsMode {
     SelectedRows = 1, // the rows selected in the list, top to bottom
 };
 
-// Single-precision sums, the deviation's root in double precision, then
-// stored in single precision, as the figures have always been computed.
-// An empty set gives zeros.
+// The figures of `readings.Readings`, taken in their order: single-precision
+// sums, the deviation's root in double precision, then stored in single
+// precision, as the figures have always been computed. Over-range readings
+// count at the meter's limit. An empty set gives zeros.
+StatisticsOutcome ComputeStatistics(const ShownReadings& readings);
+// The same over the document's readings (mode 0) or the list's selection.
 StatisticsOutcome ComputeStatistics(const CKvrDoc& document, StatisticsMode mode,
                                     const ReadingSelection* list = nullptr);
 
 // Line n (0 to 18) of the statistics report. Lines 13 to 17 show `result`;
 // the others describe the whole document.
 inline constexpr int StatisticsLineCount = 19;
+QString FormatStatisticsLine(const ShownReadings& readings, int n, const StatisticsResult& result);
 QString FormatStatisticsLine(const CKvrDoc& document, int n, const StatisticsResult& result);

@@ -1,5 +1,6 @@
 #include "framework/Archive.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include <QIODevice>
@@ -13,7 +14,9 @@ constexpr uint8_t kLongerLength8 = 0xFF;
 constexpr uint16_t kLongerLength16 = 0xFFFF;
 } // namespace
 
-Archive::Archive(QIODevice& device, Direction direction) : m_device(device), m_direction(direction) {}
+Archive::Archive(QByteArrayView bytes) : m_direction(Direction::Load), m_bytes(bytes) {}
+
+Archive::Archive(QIODevice& device) : m_direction(Direction::Store), m_device(&device) {}
 
 void Archive::Fail(Status status)
 {
@@ -25,7 +28,7 @@ bool Archive::Require(uint64_t bytes)
 {
     if (!Ok())
         return false;
-    if (IsLoading() && uint64_t(m_device.bytesAvailable()) < bytes) {
+    if (IsLoading() && uint64_t(m_bytes.size()) - m_position < bytes) {
         Fail(Status::EndOfData);
         return false;
     }
@@ -34,22 +37,15 @@ bool Archive::Require(uint64_t bytes)
 
 QString Archive::DeviceErrorString() const
 {
-    return m_status == Status::DeviceError ? m_device.errorString() : QString();
+    return m_status == Status::DeviceError && m_device ? m_device->errorString() : QString();
 }
 
-bool Archive::ReadBytes(char* data, int64_t size)
+bool Archive::ReadBytes(char* data, uint64_t size)
 {
-    if (!Require(uint64_t(size)))
+    if (!Require(size))
         return false;
-    const qint64 got = m_device.read(data, size);
-    if (got < 0) {
-        Fail(Status::DeviceError);
-        return false;
-    }
-    if (got != size) {
-        Fail(Status::EndOfData);
-        return false;
-    }
+    std::memcpy(data, m_bytes.data() + m_position, size);
+    m_position += size;
     return true;
 }
 
@@ -60,7 +56,7 @@ bool Archive::WriteBytes(const char* data, int64_t size)
     // A short write is not yet a failure; writing the rest tells (and gives
     // the system's reason, such as a full disk).
     while (size > 0) {
-        const qint64 written = m_device.write(data, size);
+        const qint64 written = m_device->write(data, size);
         if (written <= 0) {
             Fail(Status::DeviceError);
             return false;
@@ -69,6 +65,20 @@ bool Archive::WriteBytes(const char* data, int64_t size)
         size -= written;
     }
     return true;
+}
+
+QByteArrayView Archive::ReadBlock(uint64_t size)
+{
+    if (!Require(size))
+        return {};
+    const QByteArrayView block = m_bytes.sliced(qsizetype(m_position), qsizetype(size));
+    m_position += size;
+    return block;
+}
+
+void Archive::WriteBlock(QByteArrayView bytes)
+{
+    WriteBytes(bytes.data(), bytes.size());
 }
 
 template <typename T> void Archive::Little(T& value)
@@ -145,7 +155,6 @@ void Archive::Text(QString& text)
     }
     if (!Require(length))
         return;
-    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    if (ReadBytes(bytes.data(), bytes.size()))
-        text = FromWindows1252(bytes);
+    text = FromWindows1252(m_bytes.sliced(qsizetype(m_position), qsizetype(length)));
+    m_position += length;
 }

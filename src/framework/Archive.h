@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include <QByteArrayView>
 #include <QString>
 
 class QIODevice;
@@ -10,9 +11,11 @@ class QIODevice;
 // writes it when storing. Numbers are little-endian; texts are counted
 // 8-bit Windows-1252 texts.
 //
-// The first failure sticks: later calls do nothing, and the caller asks
-// Status() once at the end. Loading never allocates more than the bytes
-// that remain in the device.
+// Loading parses bytes already in memory (the whole file, read at once);
+// storing writes to a device. The first failure sticks: later calls do
+// nothing, and the caller asks Status() once at the end. Loading checks
+// every length against the bytes that remain, so it never allocates more
+// than the data holds.
 class Archive
 {
 public:
@@ -21,11 +24,14 @@ public:
         Ok,
         EndOfData,         // loading: the data ended before the field
         UnsupportedFormat, // loading: the document refused the file's format number
-        DeviceError,       // the device refused a read or a write
+        DeviceError,       // storing: the device refused a write
         OutOfMemory,       // loading: no room for what the file holds
     };
 
-    Archive(QIODevice& device, Direction direction);
+    // Loading from `bytes`, which must outlive the archive.
+    explicit Archive(QByteArrayView bytes);
+    // Storing to `device`.
+    explicit Archive(QIODevice& device);
 
     bool IsLoading() const { return m_direction == Direction::Load; }
     bool IsStoring() const { return m_direction == Direction::Store; }
@@ -34,6 +40,11 @@ public:
     void Number(int32_t& value);
     void Number(uint32_t& value);
     void Text(QString& text);
+    // Raw bytes laid out by the document itself (its fixed-size records, in
+    // one piece rather than field by field). Loading: the next `size` bytes,
+    // or nothing and EndOfData when fewer remain. Storing: writes `bytes`.
+    QByteArrayView ReadBlock(uint64_t size);
+    void WriteBlock(QByteArrayView bytes);
 
     // Loading: true when at least `bytes` remain; otherwise fails with
     // EndOfData. Lets a document check a stored count before it allocates.
@@ -44,15 +55,19 @@ public:
 
     bool Ok() const { return m_status == Status::Ok; }
     Status GetStatus() const { return m_status; }
+    // Loading: how many bytes have been read.
+    uint64_t Position() const { return m_position; }
     // The device's reason when the status is DeviceError.
     QString DeviceErrorString() const;
 
 private:
-    bool ReadBytes(char* data, int64_t size);
+    bool ReadBytes(char* data, uint64_t size);
     bool WriteBytes(const char* data, int64_t size);
     template <typename T> void Little(T& value);
 
-    QIODevice& m_device;
     Direction m_direction;
+    QIODevice* m_device = nullptr; // storing
+    QByteArrayView m_bytes;        // loading
+    uint64_t m_position = 0;
     Status m_status = Status::Ok;
 };

@@ -1,5 +1,7 @@
 #include "framework/DocumentFile.h"
 
+#include <new>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -69,16 +71,31 @@ FileOutcome LoadDocumentFile(Document& document, const QString& path)
     case Opened::Failed: return {FileOutcome::Kind::OpenFailed, reason};
     case Opened::NotARegularFile: return {FileOutcome::Kind::ReadFailed, QString()};
     }
-    Archive ar(file, Archive::Direction::Load);
+    // The whole file at once, then parsed in memory: one read instead of a
+    // system call for every field.
+    QByteArray bytes;
+    try {
+        bytes = file.readAll();
+    } catch (const std::bad_alloc&) {
+        return {FileOutcome::Kind::OutOfMemory, QString()};
+    }
+    if (file.error() != QFileDevice::NoError)
+        return {FileOutcome::Kind::ReadFailed, file.errorString()};
+    return LoadDocumentBytes(document, bytes);
+}
+
+FileOutcome LoadDocumentBytes(Document& document, QByteArrayView bytes)
+{
+    Archive ar(bytes);
     document.Serialize(ar);
     switch (ar.GetStatus()) {
     case Archive::Status::Ok: return {};
-    case Archive::Status::EndOfData: return {FileOutcome::Kind::ReadFailed, QString()};
     case Archive::Status::UnsupportedFormat: return {FileOutcome::Kind::UnsupportedFormat, QString()};
     case Archive::Status::OutOfMemory: return {FileOutcome::Kind::OutOfMemory, QString()};
+    case Archive::Status::EndOfData:
     case Archive::Status::DeviceError: break;
     }
-    return {FileOutcome::Kind::ReadFailed, ar.DeviceErrorString()};
+    return {FileOutcome::Kind::ReadFailed, QString()};
 }
 
 FileOutcome SaveDocumentFile(Document& document, const QString& path)
@@ -88,7 +105,7 @@ FileOutcome SaveDocumentFile(Document& document, const QString& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Archive ar(buffer, Archive::Direction::Store);
+    Archive ar(buffer);
     document.Serialize(ar);
     if (!ar.Ok())
         return {FileOutcome::Kind::WriteFailed, ar.DeviceErrorString()};

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 
 class Document;
@@ -22,6 +23,10 @@ struct FileOutcome {
 // Loads a file into a new, empty document. On failure the document holds
 // a partial load and must be dropped.
 FileOutcome LoadDocumentFile(Document& document, const QString& path);
+
+// Loads a file's bytes already read (from a pipe or standard input, say)
+// into a new, empty document; as above, a failure leaves a partial load.
+FileOutcome LoadDocumentBytes(Document& document, QByteArrayView bytes);
 
 // Stores the document into a new file that replaces `path` only when every
 // byte is written; otherwise the previous file stays as it was.

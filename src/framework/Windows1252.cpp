@@ -26,14 +26,14 @@ char EncodeCodePoint(char32_t c)
 }
 } // namespace
 
-QString FromWindows1252(const QByteArray& bytes)
+QString FromWindows1252(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         const char32_t c = (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : char32_t(b);
-        text.append(QChar(char16_t(c))); // every character of the page lies in the BMP
+        *out++ = QChar(char16_t(c)); // every character of the page lies in the BMP
     }
     return text;
 }

@@ -1,8 +1,8 @@
 #include "model/EventNames.h"
 
-std::string EventName(int event)
+std::string_view EventName(int event)
 {
     if (event < 0 || event > 255)
         return {};
-    return std::string(EventNameTable[event]);
+    return EventNameTable[event];
 }

@@ -51,4 +51,4 @@ inline constexpr std::array<std::string_view, MeterLanguageCount * EventCodesPer
 // The name at position event: codes 0 to 15 give the English names, higher
 // codes fall into the later blocks. Only 0..255 are event codes; any other
 // number gives the empty text.
-std::string EventName(int event);
+std::string_view EventName(int event);

@@ -60,7 +60,7 @@ std::string Pair(long long number)
 }
 
 std::string Format(long long year, long long month, long long day, long long hour, long long minute,
-                   int clockFormat)
+                   ClockFormat clock)
 {
     const long long minutes = hour * 60 + minute;
     const long long days = DaysFromCivil(year + FloorDiv(month - 1, 12), FloorMod(month - 1, 12) + 1, 1)
@@ -74,7 +74,7 @@ std::string Format(long long year, long long month, long long day, long long hou
     text += ", ";
     text += MonthNames[size_t(date.Month - 1)];
     text += " " + Pair(date.Day) + ", " + std::to_string(date.Year) + ", ";
-    if (clockFormat == 1) {
+    if (clock == ClockFormat::AmPm) {
         const long long hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
         text += Pair(hour12) + ":" + Pair(minuteOfDay % 60) + (hour24 < 12 ? " AM" : " PM");
     } else {
@@ -85,18 +85,22 @@ std::string Format(long long year, long long month, long long day, long long hou
 
 } // namespace
 
-std::string FormatLongDateTime(int32_t date, int32_t time, int clockFormat, const std::tm& now)
+std::string FormatLongDateTime(int32_t date, int32_t time, ClockFormat clock, const std::tm& now)
 {
     if (date == 0 || time == 0)
         return Format(now.tm_year + 1900LL, now.tm_mon + 1LL, now.tm_mday, now.tm_hour, now.tm_min,
-                      clockFormat);
-    return Format(date / 10000, date / 100 % 100, date % 100, time / 100, time % 100, clockFormat);
+                      clock);
+    return Format(date / 10000, date / 100 % 100, date % 100, time / 100, time % 100, clock);
 }
 
-std::string FormatLongDateTime(int32_t date, int32_t time, int clockFormat)
+std::string FormatLongDateTime(int32_t date, int32_t time, ClockFormat clock)
 {
-    const std::time_t seconds = std::time(nullptr);
+    // The clock only when it is shown: the local time can mean reading the
+    // time zone file.
     std::tm now{};
-    localtime_r(&seconds, &now);
-    return FormatLongDateTime(date, time, clockFormat, now);
+    if (date == 0 || time == 0) {
+        const std::time_t seconds = std::time(nullptr);
+        localtime_r(&seconds, &now);
+    }
+    return FormatLongDateTime(date, time, clock, now);
 }

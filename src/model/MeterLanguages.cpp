@@ -1,8 +1,8 @@
 #include "model/MeterLanguages.h"
 
-std::string DayName(int language, int dayOfWeek)
+std::string_view DayName(int language, int dayOfWeek)
 {
     if (language < 0 || language >= MeterLanguageCount || dayOfWeek < 0 || dayOfWeek >= DaysPerWeek)
         return {};
-    return std::string(DayNameTable[language * DaysPerWeek + dayOfWeek]);
+    return DayNameTable[language * DaysPerWeek + dayOfWeek];
 }

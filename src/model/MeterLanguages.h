@@ -63,4 +63,4 @@ inline constexpr std::array<std::string_view, MeterLanguageCount * DaysPerWeek> 
 // The meter's name for the day. A language outside 0..18 or a day outside
 // 0..6 (a damaged file) gives the empty text rather than another language's
 // day.
-std::string DayName(int language, int dayOfWeek);
+std::string_view DayName(int language, int dayOfWeek);

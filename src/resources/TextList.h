@@ -208,6 +208,8 @@ KVR_TEXT(MeterLimitMgdl, 100414, "600.0 mg/dL")
 KVR_TEXT(MeterLimitMmol, 100415, "33.3 mmol/L")
 // Statistics failure
 KVR_TEXT(MedianMemoryFailed, 100416, "Unable to allocate memory in order to calculate median.")
+// The value of a reading over the meter's range, wherever a person reads it
+KVR_TEXT(OverRangeValue, 100417, "HIGH")
 
 // Exports and logbook: outcome and file dialogs
 KVR_TEXT(ExportWriteFailed, 100500, "Could not write/export to file.")

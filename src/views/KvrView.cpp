@@ -15,6 +15,7 @@
 #include "resources/CommandIds.h"
 #include "document/PrintfText.h"
 #include "document/ReadingLine.h"
+#include "document/ShownReadings.h"
 #include "document/Statistics.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
@@ -161,10 +162,7 @@ void CKvrView::RefreshStatisticsPane()
 
 void CKvrView::CopySelectionToClipboard()
 {
-    QString text;
-    for (ReadingIndex r : SelectedReadings())
-        text += FormatReadingLine(m_document, r) + u'\n';
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(FormatReadingLines(MakeShownReadings(m_document, SelectedReadings())));
 }
 
 uint32_t CKvrView::SelectedCount() const

@@ -1,10 +1,13 @@
 #include "views/ReadingColumns.h"
 
 #include <array>
+#include <limits>
 
 #include "document/KvrDoc.h"
-#include "document/PrintfText.h"
+#include "document/ShownReadings.h"
+#include "document/ShownValueText.h"
 #include "framework/Text.h"
+#include "framework/Windows1252.h"
 #include "model/EventNames.h"
 #include "model/MeterLanguages.h"
 #include "model/TextForms.h"
@@ -21,9 +24,15 @@ constexpr std::array<ReadingColumnLayout, ReadingColumnCount> Layouts = {{
     {Qt::AlignLeft, 20},
 }};
 
-QString FromUtf8(const std::string& text)
+// Table texts are 8-bit, as in the files.
+QString Cell(const char* text, const char* end)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return FromWindows1252(QByteArrayView(text, qsizetype(end - text)));
+}
+
+QString Cell(std::string_view text)
+{
+    return Cell(text.data(), text.data() + text.size());
 }
 
 int32_t Month(int32_t date)
@@ -44,49 +53,64 @@ ReadingColumnLayout ReadingColumnLayoutOf(int column)
 
 QString ReadingColumnTitle(const CKvrDoc& document, int column)
 {
-    const bool monthFirst = document.GetShownDateOrder() == 1;
+    const ShownSettings shown = ShownSettingsOf(document);
+    const bool monthFirst = shown.Order == DateOrder::MonthDayYear;
     switch (column) {
     case 1: return Text(TextId::ColumnDayOfWeek);
     case 2: return Text(monthFirst ? TextId::ColumnMonth : TextId::ColumnDay);
     case 3: return Text(monthFirst ? TextId::ColumnDay : TextId::ColumnMonth);
     case 4: return Text(TextId::ColumnYear);
-    case 5: return Text(document.GetShownClockFormat() == 1 ? TextId::ColumnAmPm : TextId::Column24Hour);
-    case 6: return Text(document.GetShownUnit() == 1 ? TextId::UnitMgdl : TextId::UnitMmol);
+    case 5: return Text(shown.Clock == ClockFormat::AmPm ? TextId::ColumnAmPm : TextId::Column24Hour);
+    case 6: return Text(shown.Unit == GlucoseUnit::MgdL ? TextId::UnitMgdl : TextId::UnitMmol);
     case 7: return Text(TextId::ColumnEvent);
+    default: return QString();
+    }
+}
+
+QString ReadingCellText(const ShownReadings& shown, const ShownReading& reading, int column)
+{
+    const bool monthFirst = shown.Shown.Order == DateOrder::MonthDayYear;
+    char text[TextFormRoom];
+    switch (column) {
+    case 0: return QString::number(uint64_t(reading.Number) + 1);
+    case 1: return Cell(DayName(shown.MeterLanguage, reading.DayOfWeek));
+    case 2:
+        return Cell(text, monthFirst ? WriteMonthPart(text, reading.Date) : WriteDayPart(text, reading.Date));
+    case 3:
+        return Cell(text, monthFirst ? WriteDayPart(text, reading.Date) : WriteMonthPart(text, reading.Date));
+    case 4: return Cell(text, WriteYearPart(text, reading.Date));
+    case 5: return Cell(text, WriteTimeText(text, reading.Time, shown.Shown.Clock));
+    case 6: return Cell(text, WriteShownValueText(text, reading, shown.Shown.Unit));
+    case 7: {
+        // "  [%u]  %s": the code in brackets and the event's name.
+        std::string event = "  [" + std::to_string(reading.Event) + "]  ";
+        event += EventName(reading.Event);
+        return Cell(event);
+    }
     default: return QString();
     }
 }
 
 QString ReadingCellText(const CKvrDoc& document, int column, ReadingIndex r)
 {
-    const bool monthFirst = document.GetShownDateOrder() == 1;
-    switch (column) {
-    case 0: return QString::number(r + 1);
-    case 1: return FromUtf8(DayName(document.GetMeterLanguage(), document.GetDayOfWeek(r)));
-    case 2: return FromUtf8(monthFirst ? MonthPart(document.GetDate(r)) : DayPart(document.GetDate(r)));
-    case 3: return FromUtf8(monthFirst ? DayPart(document.GetDate(r)) : MonthPart(document.GetDate(r)));
-    case 4: return FromUtf8(YearPart(document.GetDate(r)));
-    case 5: return FromUtf8(FormatTimeText(document.GetTime(r), document.GetShownClockFormat()));
-    case 6:
-        return FromUtf8(FormatValueText(document.GetShownValue(r),
-                                        document.GetShownUnit() == 1 ? GlucoseUnit::MgdL : GlucoseUnit::MmolL));
-    case 7:
-        return FromUtf8(PrintfText("  [%u]  %s", unsigned(document.GetEvent(r)),
-                                   EventName(document.GetEvent(r)).c_str()));
-    default: return QString();
-    }
+    const ShownReadings shown = MakeShownHeader(document);
+    return ReadingCellText(shown, ShownReadingOf(document, shown.Shown.Unit, r), column);
 }
 
 int64_t ReadingSortKey(const CKvrDoc& document, int column, ReadingIndex r)
 {
-    const bool monthFirst = document.GetShownDateOrder() == 1;
+    const auto monthFirst = [&document] { return ShownSettingsOf(document).Order == DateOrder::MonthDayYear; };
     switch (column) {
     case 1: return document.GetDayOfWeek(r);
-    case 2: return monthFirst ? Month(document.GetDate(r)) : Day(document.GetDate(r));
-    case 3: return monthFirst ? Day(document.GetDate(r)) : Month(document.GetDate(r));
+    case 2: return monthFirst() ? Month(document.GetDate(r)) : Day(document.GetDate(r));
+    case 3: return monthFirst() ? Day(document.GetDate(r)) : Month(document.GetDate(r));
     case 4: return document.GetDate(r) / 10000;
     case 5: return document.GetTime(r);
-    case 6: return document.GetValue(r);
+    case 6: {
+        const GlucoseUnit stored = GlucoseUnitOf(document.GetStorageUnit());
+        const ShownValue value = ShownValueOf(document.GetValue(r), stored, stored);
+        return value.OverRange ? int64_t(std::numeric_limits<uint32_t>::max()) + 1 : int64_t(value.Value);
+    }
     case 7: return document.GetEvent(r);
     default: return r;
     }

@@ -7,6 +7,8 @@
 #include "document/ReadingSelection.h"
 
 class CKvrDoc;
+struct ShownReading;
+struct ShownReadings;
 
 // The eight columns of the readings list: number, day of week, the date in
 // three columns, time, value, event.
@@ -23,10 +25,13 @@ ReadingColumnLayout ReadingColumnLayoutOf(int column);
 // "AM/PM" or "24hr.", "mg/dL" or "mmol/L").
 QString ReadingColumnTitle(const CKvrDoc& document, int column);
 
-// The text of reading r in a column, formatted now with the shown settings.
+// The text of a reading in a column, in the shown settings of `shown`
+// (whose own readings play no part). An over-range value reads "HIGH".
+QString ReadingCellText(const ShownReadings& shown, const ShownReading& reading, int column);
+// The same for reading r of the document, with its shown settings now.
 QString ReadingCellText(const CKvrDoc& document, int column, ReadingIndex r);
 
 // What a click on the column's header sorts by. Month and day compare only
 // that part of the date; the value compares as stored (the order is the
-// same in either unit).
+// same in either unit), over-range readings above every value.
 int64_t ReadingSortKey(const CKvrDoc& document, int column, ReadingIndex r);

@@ -43,15 +43,6 @@ void PaintMark(QPainter& painter, ReadingMark mark, int top, const QColor& windo
 }
 } // namespace
 
-ReadingMark MarkFor(uint32_t value, TargetRange band)
-{
-    if (value < band.Low)
-        return ReadingMark::Low;
-    if (value > band.High)
-        return ReadingMark::High;
-    return ReadingMark::Target;
-}
-
 QString FitCellText(const QString& text, const QFontMetrics& metrics, int available)
 {
     QString fitted = text;
@@ -80,6 +71,9 @@ void PaintReadingRow(QPainter& painter, const CKvrDoc& document, const ReadingRo
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
     }
 
+    // The shown settings once for the row, the same for its texts and its mark.
+    const ShownReadings shown = MakeShownHeader(document);
+    const ShownReading reading = ShownReadingOf(document, shown.Shown.Unit, row.Reading);
     painter.save();
     painter.setPen(row.Selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
     const QFontMetrics metrics = painter.fontMetrics();
@@ -88,14 +82,12 @@ void PaintReadingRow(QPainter& painter, const CKvrDoc& document, const ReadingRo
         const int width = row.ColumnWidths[size_t(column)];
         const int start = column == 0 ? x + NumberIndent : x;
         const int available = std::max(width - 2 * CellMargin, 0);
-        const QString text = FitCellText(ReadingCellText(document, column, row.Reading), metrics, available);
+        const QString text = FitCellText(ReadingCellText(shown, reading, column), metrics, available);
         painter.drawText(QRect(start + CellMargin, rect.top(), available, rect.height()),
                          int(ReadingColumnLayoutOf(column).Alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
         x += width;
     }
     painter.restore();
 
-    const TargetRange band = document.GetShownTarget();
-    PaintMark(painter, MarkFor(document.GetShownValue(row.Reading), band), rect.top(),
-              palette.color(QPalette::Base));
+    PaintMark(painter, MarkOf(reading, shown.Shown.Target), rect.top(), palette.color(QPalette::Base));
 }

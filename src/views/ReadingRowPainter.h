@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "document/ReadingSelection.h"
-#include "model/TargetRange.h"
+#include "document/ShownReadings.h"
 #include "views/ReadingColumns.h"
 
 class CKvrDoc;
@@ -15,11 +15,6 @@ class QFontMetrics;
 class QPainter;
 class QStyle;
 class QWidget;
-
-// Where a reading lies against the shown target band; a value on a
-// boundary is inside.
-enum class ReadingMark { Low, Target, High };
-ReadingMark MarkFor(uint32_t value, TargetRange band);
 
 // The text cut to fit `available` pixels: characters come off the end
 // until it fits; if any had to go, one more goes and "..." is appended.

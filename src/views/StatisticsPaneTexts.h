@@ -7,7 +7,9 @@ struct StatisticsOutcome;
 
 // The seven figures of the statistics pane as they are shown. Nothing
 // selected: all empty. One reading: no deviation or variation. No median
-// when it could not be computed.
+// when it could not be computed. A minimum, maximum or median that is an
+// over-range reading reads "HIGH"; the average and the spread count such
+// readings at the meter's limit.
 struct StatisticsPaneTexts {
     QString SetSize;
     QString Average;

@@ -27,13 +27,10 @@ struct KvrDocFixture {
     // Loads bytes into a new document; the archive's status tells how it went.
     Archive::Status Load(CKvrDoc& doc, const QByteArray& bytes, qint64* position = nullptr)
     {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        Archive ar(buffer, Archive::Direction::Load);
+        Archive ar(bytes);
         doc.Serialize(ar);
         if (position)
-            *position = buffer.pos();
+            *position = qint64(ar.Position());
         return ar.GetStatus();
     }
 
@@ -42,7 +39,7 @@ struct KvrDocFixture {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Archive ar(buffer, Archive::Direction::Store);
+        Archive ar(buffer);
         doc.Serialize(ar);
         return ar.Ok() ? bytes : QByteArray();
     }

@@ -117,8 +117,13 @@ void TestExports::readingLine_data()
         << morning << 1 << 0 << 0 << "  1      TUE   13-04-1999    9:30      120.0      2 )  Pre Breakfast";
     QTest::newRow("mmol/L") << Reading{6, 20000315, 1345, 55, 15} << 0 << 1 << 1
                             << "  1      SAT   03-15-2000   PM  1:45    5.5       15 )  Other";
-    QTest::newRow("event 0, value 0, midnight")
-        << Reading{0, 19990411, 0, 0, 0} << 1 << 1 << 1 << "  1      SUN   04-11-1999   AM 12:00     0.0      0 )  None";
+    QTest::newRow("event 0, midnight")
+        << Reading{0, 19990411, 0, 85, 0} << 1 << 1 << 1 << "  1      SUN   04-11-1999   AM 12:00    85.0      0 )  None";
+    // Over range (stored as 0): "HIGH" in the value's width, the columns after it in place.
+    QTest::newRow("over range, mg/dL")
+        << Reading{0, 19990411, 0, 0, 0} << 1 << 1 << 1 << "  1      SUN   04-11-1999   AM 12:00    HIGH      0 )  None";
+    QTest::newRow("over range, mmol/L, 24 hour")
+        << Reading{0, 19990411, 0, 0, 0} << 0 << 0 << 0 << "  1      SUN   11-04-1999    0:00      HIGH        0 )  None";
 }
 
 void TestExports::readingLine()

@@ -140,6 +140,12 @@ void TestKvrDoc::shownValueConverts_data()
     QTest::newRow("0.5 mmol/L is 9 mg/dL") << 0 << 1 << 5u << 9u;
     QTest::newRow("mmol/L shown as stored") << 0 << 2 << 55u << 55u;
     QTest::newRow("hand-edited UnitDF 5 acts as mmol/L") << 1 << 5 << 180u << 100u;
+    // Over-range readings are stored as 0 and take the meter's limit in the
+    // shown unit: 600 mg/dL, 33.3 mmol/L (not 600 converted, nor 0).
+    QTest::newRow("over range, mg/dL") << 1 << 0 << 0u << 600u;
+    QTest::newRow("over range, mg/dL shown in mmol/L") << 1 << 2 << 0u << 333u;
+    QTest::newRow("over range, mmol/L") << 0 << 0 << 0u << 333u;
+    QTest::newRow("over range, mmol/L shown in mg/dL") << 0 << 1 << 0u << 600u;
 }
 
 void TestKvrDoc::shownValueConverts()
@@ -234,7 +240,7 @@ void TestKvrDoc::downloadTitles()
     QFETCH(int, time);
     QFETCH(int, clockFormat);
     QFETCH(QString, title);
-    const QString composed = ComposeDownloadTitle(serial, date, dateOrder, time, clockFormat);
+    const QString composed = ComposeDownloadTitle(serial, date, DateOrder(dateOrder), time, ClockFormat(clockFormat));
     QCOMPARE(composed, title);
     QVERIFY(!composed.contains(' '));
     QVERIFY(!composed.contains(':'));

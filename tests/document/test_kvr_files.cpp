@@ -4,6 +4,7 @@
 #include "document/DownloadRunner.h"
 #include "document/KvrDocFixture.h"
 #include "document/ReadingsTemplate.h"
+#include "framework/DocumentFile.h"
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/RecentFileList.h"
@@ -11,6 +12,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedSaveQuestion.h"
+
+Q_DECLARE_METATYPE(FileOutcome::Kind)
 
 namespace {
 // A download that fills the document the way the meter's would, or fails.
@@ -60,6 +63,8 @@ private slots:
     void openTakesTheTitleFromTheFileName();
     void brokenFilesOpenNothing_data();
     void brokenFilesOpenNothing();
+    void bytesLoadAsTheFileDoes_data();
+    void bytesLoadAsTheFileDoes();
     void downloadedDocumentIsSavedUnderItsTitle();
     void failedDownloadLeavesNoDocument();
     void failedSaveKeepsTheOldFile();
@@ -136,6 +141,32 @@ void TestKvrFiles::brokenFilesOpenNothing()
     QCOMPARE(manager->OpenDocumentFile(path), nullptr);
     QCOMPARE(fx->prompter.Texts(), QStringList{text.arg(path)});
     QVERIFY(manager->Documents().empty());
+}
+
+void TestKvrFiles::bytesLoadAsTheFileDoes_data()
+{
+    const QByteArray good = KvrDocFixture::DataFile("two-readings.kvr");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<FileOutcome::Kind>("kind");
+    QTest::newRow("whole") << good << FileOutcome::Kind::Ok;
+    QTest::newRow("with bytes after the records") << good + "more" << FileOutcome::Kind::Ok;
+    QTest::newRow("nothing") << QByteArray() << FileOutcome::Kind::ReadFailed;
+    QTest::newRow("cut inside a record") << good.left(good.size() - 3) << FileOutcome::Kind::ReadFailed;
+    QTest::newRow("ReadingCount 4,000,000,000") << WithNumber(good, 8, 4000000000u) << FileOutcome::Kind::ReadFailed;
+    QTest::newRow("format number 31") << WithNumber(good, 0, 31) << FileOutcome::Kind::UnsupportedFormat;
+}
+
+void TestKvrFiles::bytesLoadAsTheFileDoes()
+{
+    // What a pipe or standard input gives loads as the same bytes in a file.
+    QFETCH(QByteArray, bytes);
+    QFETCH(FileOutcome::Kind, kind);
+    auto fromBytes = fx->NewDoc();
+    auto fromFile = fx->NewDoc();
+    QCOMPARE(LoadDocumentBytes(*fromBytes, bytes).kind, kind);
+    QCOMPARE(LoadDocumentFile(*fromFile, Copy("same.kvr", bytes)).kind, kind);
+    if (kind == FileOutcome::Kind::Ok)
+        QCOMPARE(KvrDocFixture::Store(*fromBytes), KvrDocFixture::Store(*fromFile));
 }
 
 void TestKvrFiles::downloadedDocumentIsSavedUnderItsTitle()

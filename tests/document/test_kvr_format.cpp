@@ -283,7 +283,7 @@ void TestKvrFormat::writeFaultAtAnyPointIsReported()
     auto doc = fx.NewDoc();
     QCOMPARE(fx.Load(*doc, Fixture()), Archive::Status::Ok);
     FailingWriteDevice device(limit, 5);
-    Archive ar(device, Archive::Direction::Store);
+    Archive ar(device);
     doc->Serialize(ar);
     QCOMPARE(ar.GetStatus(), Archive::Status::DeviceError);
     QCOMPARE(device.written, Fixture().left(limit));

@@ -1,7 +1,11 @@
 #include <QTest>
 
 #include "document/ReadingsFixture.h"
+#include "document/ShownReadings.h"
 #include "document/Statistics.h"
+
+#include <algorithm>
+#include <random>
 
 namespace {
 // Lines 13 to 17 of the report: the figures as the user reads them.
@@ -30,6 +34,7 @@ class TestStatistics : public QObject
 private slots:
     void figures_data();
     void figures();
+    void medianIsThatOfTheSortedValues();
     void selectionInAnyOrderGivesTheSameFigures();
     void emptySetGivesZeros();
     void report();
@@ -61,10 +66,15 @@ void TestStatistics::figures_data()
                                          << Figures("6.7 - 6.7", "6.70", "6.7", "0.00", "0.00");
     QTest::newRow("equal mg/dL values") << QList<uint32_t>{120, 120, 120} << 1 << 0
                                         << Figures("120.0 - 120.0", "120.00", "120.0", "0.00", "0.00");
-    // Over-range readings without digits hold 0: the mean is 0, and the
-    // variation is 0 rather than a division by zero.
-    QTest::newRow("all zero") << QList<uint32_t>{0, 0} << 1 << 0
-                              << Figures("0.0 - 0.0", "0.00", "0.0", "0.00", "0.00");
+    // Over-range readings (stored as 0) count at the meter's limit, never as 0.
+    QTest::newRow("all over range") << QList<uint32_t>{0, 0} << 1 << 0
+                                    << Figures("600.0 - 600.0", "600.00", "600.0", "0.00", "0.00");
+    // Damaged files can hold values beyond any meter's: the median still
+    // comes out right.
+    QTest::newRow("values of a damaged file") << QList<uint32_t>{2000, 100, 1500} << 1 << 0
+                                              << Figures("100.0 - 2000.0", "1200.00", "1500.0", "984.89", "82.07");
+    QTest::newRow("over range in mmol/L") << QList<uint32_t>{0, 55} << 0 << 0
+                                          << Figures("5.5 - 33.3", "19.40", "19.4", "19.66", "101.33");
 }
 
 void TestStatistics::figures()
@@ -86,6 +96,35 @@ void TestStatistics::figures()
     const StatisticsOutcome all = ComputeStatistics(*doc, StatisticsMode::AllReadings);
     QVERIFY(all.MedianComputed);
     QCOMPARE(FigureLines(*doc, all.Result), expected);
+}
+
+void TestStatistics::medianIsThatOfTheSortedValues()
+{
+    // The median as the figures have always been defined: sort the values
+    // (in the shown unit, as single-precision numbers) and take the middle
+    // one or the mean of the middle two. Sets of every size up to 40, both
+    // units, over-range readings among them, and values beyond 1023.
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const auto n = uint32_t(1 + round % 40);
+        const bool mgdl = round % 2 == 0;
+        const uint32_t largest = round % 7 == 0 ? 5000 : mgdl ? 600 : 333;
+        ShownReadings shown;
+        shown.Shown.Unit = mgdl ? GlucoseUnit::MgdL : GlucoseUnit::MmolL;
+        std::vector<float> sorted;
+        for (uint32_t i = 0; i < n; ++i) {
+            ShownReading reading;
+            reading.OverRange = random() % 5 == 0;
+            reading.Value = reading.OverRange ? MeterLimit(shown.Shown.Unit) : 1 + uint32_t(random() % largest);
+            shown.Readings.push_back(reading);
+            sorted.push_back(mgdl ? float(reading.Value) : float(reading.Value) / 10.0f);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        const float expected = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0f;
+        const StatisticsOutcome outcome = ComputeStatistics(shown);
+        QVERIFY(outcome.MedianComputed);
+        QCOMPARE(outcome.Result.Median, expected);
+    }
 }
 
 void TestStatistics::selectionInAnyOrderGivesTheSameFigures()

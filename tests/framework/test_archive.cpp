@@ -11,7 +11,7 @@ QByteArray Store(const std::function<void(Archive&)>& body)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Archive ar(buffer, Archive::Direction::Store);
+    Archive ar(buffer);
     body(ar);
     [&] { QVERIFY(ar.Ok()); }();
     return bytes;
@@ -55,10 +55,7 @@ void TestArchive::numbersAreLittleEndian()
     });
     QCOMPARE(bytes, Hex("ab" "feffffff" "00286bee"));
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive in(buffer, Archive::Direction::Load);
+    Archive in(bytes);
     uint8_t u8b = 0;
     int32_t i32b = 0;
     uint32_t u32b = 0;
@@ -95,10 +92,7 @@ void TestArchive::textPrefixForms()
     QCOMPARE(bytes.size(), prefix.size() + length);
     QCOMPARE(bytes.mid(prefix.size()), QByteArray(length, char(0xE9)));
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive in(buffer, Archive::Direction::Load);
+    Archive in(bytes);
     QString loaded;
     in.Text(loaded);
     QVERIFY(in.Ok());
@@ -118,10 +112,7 @@ void TestArchive::shortDataIsEndOfData_data()
 void TestArchive::shortDataIsEndOfData()
 {
     QFETCH(QByteArray, bytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive in(buffer, Archive::Direction::Load);
+    Archive in(bytes);
     QString text = "unchanged";
     in.Text(text);
     QCOMPARE(in.GetStatus(), Archive::Status::EndOfData);
@@ -132,22 +123,18 @@ void TestArchive::hugeTextLengthFailsWithoutReading()
 {
     // A prefix claiming 4,000,000,000 characters in a 10-byte file: refused
     // before anything is allocated or read.
-    QBuffer buffer;
-    buffer.setData(Hex("ffffff" "00286bee" "414243"));
-    buffer.open(QIODevice::ReadOnly);
-    Archive in(buffer, Archive::Direction::Load);
+    const QByteArray data = Hex("ffffff" "00286bee" "414243");
+    Archive in(data);
     QString text;
     in.Text(text);
     QCOMPARE(in.GetStatus(), Archive::Status::EndOfData);
-    QCOMPARE(buffer.pos(), qint64(7));
+    QCOMPARE(in.Position(), uint64_t(7));
 }
 
 void TestArchive::firstFailureSticks()
 {
-    QBuffer buffer;
-    buffer.setData(Hex("0102"));
-    buffer.open(QIODevice::ReadOnly);
-    Archive in(buffer, Archive::Direction::Load);
+    const QByteArray data = Hex("0102");
+    Archive in(data);
     uint32_t cut = 7;
     in.Number(cut);
     QCOMPARE(cut, 7u);
@@ -171,7 +158,7 @@ void TestArchive::failedWriteIsDeviceError()
 {
     QFETCH(int, limit);
     FailingWriteDevice device(limit);
-    Archive ar(device, Archive::Direction::Store);
+    Archive ar(device);
     uint32_t number = 30;
     QString text(300, 'x');
     ar.Number(number);
@@ -185,7 +172,7 @@ void TestArchive::shortWritesAreCompleted()
 {
     // A device that takes three bytes at a time has taken everything in the end.
     FailingWriteDevice device(1000, 3);
-    Archive ar(device, Archive::Direction::Store);
+    Archive ar(device);
     uint32_t number = 30;
     QString text(300, 'x');
     ar.Number(number);

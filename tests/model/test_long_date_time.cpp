@@ -87,9 +87,8 @@ private slots:
         QFETCH(int32_t, time);
         QFETCH(QByteArray, clock12);
         QFETCH(QByteArray, clock24);
-        QCOMPARE(Bytes(FormatLongDateTime(date, time, 1, FixedNow())), clock12);
-        QCOMPARE(Bytes(FormatLongDateTime(date, time, 0, FixedNow())), clock24);
-        QCOMPARE(Bytes(FormatLongDateTime(date, time, 2, FixedNow())), clock24);
+        QCOMPARE(Bytes(FormatLongDateTime(date, time, ClockFormat::AmPm, FixedNow())), clock12);
+        QCOMPARE(Bytes(FormatLongDateTime(date, time, ClockFormat::TwentyFourHour, FixedNow())), clock24);
     }
 
     // The names stay English and the numbers plain whatever locale the
@@ -106,8 +105,8 @@ private slots:
         }
         std::locale::global(std::locale(std::locale::classic(), new OddNumbers));
 
-        const QByteArray withNow = Bytes(FormatLongDateTime(0, 0, 1, FixedNow()));
-        const QByteArray withDate = Bytes(FormatLongDateTime(20000315, 1135, 0, FixedNow()));
+        const QByteArray withNow = Bytes(FormatLongDateTime(0, 0, ClockFormat::AmPm, FixedNow()));
+        const QByteArray withDate = Bytes(FormatLongDateTime(20000315, 1135, ClockFormat::TwentyFourHour, FixedNow()));
 
         std::locale::global(streamLocale);
         std::setlocale(LC_ALL, cLocale.c_str());
@@ -121,9 +120,9 @@ private slots:
         const QRegularExpression shape(
             "^(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, (January|February|March|April|May|June|July"
             "|August|September|October|November|December) \\d\\d, \\d{4}, \\d\\d:\\d\\d (AM|PM)$");
-        const QString text = QString::fromStdString(FormatLongDateTime(0, 0, 1));
+        const QString text = QString::fromStdString(FormatLongDateTime(0, 0, ClockFormat::AmPm));
         QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
-        QCOMPARE(Bytes(FormatLongDateTime(20000315, 1135, 1)),
+        QCOMPARE(Bytes(FormatLongDateTime(20000315, 1135, ClockFormat::AmPm)),
                  QByteArray("Wednesday, March 15, 2000, 11:35 AM"));
     }
 };

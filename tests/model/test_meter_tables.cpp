@@ -5,6 +5,13 @@
 #include "model/EventNames.h"
 #include "model/MeterLanguages.h"
 
+namespace {
+QByteArray Bytes(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+} // namespace
+
 class TestMeterTables : public QObject {
     Q_OBJECT
 
@@ -78,7 +85,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(int, day);
         QFETCH(QByteArray, expected);
-        QCOMPARE(QByteArray::fromStdString(DayName(language, day)), expected);
+        QCOMPARE(Bytes(DayName(language, day)), expected);
     }
 
     void eventName_data()
@@ -109,7 +116,7 @@ private slots:
     {
         QFETCH(int, event);
         QFETCH(QByteArray, expected);
-        QCOMPARE(QByteArray::fromStdString(EventName(event)), expected);
+        QCOMPARE(Bytes(EventName(event)), expected);
     }
 
     // Blocks 4 to 17 repeat the English names without "None"; block 18 is

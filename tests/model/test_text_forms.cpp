@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "model/TextForms.h"
 
@@ -12,6 +14,48 @@ namespace {
 QByteArray Bytes(const std::string& text)
 {
     return QByteArray::fromStdString(text);
+}
+
+QByteArray Printf(const char* format, long long number)
+{
+    char text[64];
+    return QByteArray(text, std::snprintf(text, sizeof text, format, number));
+}
+
+// The texts as the printf formats that define them write them.
+QByteArray ReferenceTime24(int32_t time)
+{
+    QByteArray digits = Printf("%4lld", time);
+    digits.insert(digits.size() - 2, ':');
+    for (qsizetype i = 1; i < digits.size(); ++i)
+        if (digits[i] == ' ')
+            digits[i] = '0';
+    return digits;
+}
+
+QByteArray ReferenceTime12(int32_t time)
+{
+    const long long clock = time < 100 ? time + 1200LL : time >= 1300 ? time - 1200LL : time;
+    QByteArray digits = Printf("%4lld", clock);
+    digits.insert(digits.size() - 2, ':');
+    return (time < 1200 ? "AM " : "PM ") + digits;
+}
+
+QByteArray ReferenceDate(int32_t date, bool monthFirst)
+{
+    const QByteArray digits = Printf("%08lld", date);
+    const QByteArray day = digits.right(2);
+    const QByteArray month = digits.mid(digits.size() - 4, 2);
+    return (monthFirst ? month + "-" + day : day + "-" + month) + "-" + digits.left(digits.size() - 4);
+}
+
+QByteArray ReferenceValue(uint32_t value, bool mgdl)
+{
+    QByteArray digits = Printf("%3llu", value);
+    if (mgdl)
+        return digits + ".0";
+    digits.insert(digits.size() - 1, '.');
+    return digits;
 }
 
 } // namespace
@@ -47,9 +91,8 @@ private slots:
         QFETCH(int32_t, time);
         QFETCH(QByteArray, clock24);
         QFETCH(QByteArray, clock12);
-        QCOMPARE(Bytes(FormatTimeText(time, 0)), clock24);
-        QCOMPARE(Bytes(FormatTimeText(time, 1)), clock12);
-        QCOMPARE(Bytes(FormatTimeText(time, 2)), clock24); // any other format is 24 hour
+        QCOMPARE(Bytes(FormatTimeText(time, ClockFormat::TwentyFourHour)), clock24);
+        QCOMPARE(Bytes(FormatTimeText(time, ClockFormat::AmPm)), clock12);
     }
 
     void dateText_data()
@@ -70,9 +113,8 @@ private slots:
         QFETCH(int32_t, date);
         QFETCH(QByteArray, monthFirst);
         QFETCH(QByteArray, dayFirst);
-        QCOMPARE(Bytes(FormatDateText(date, 1)), monthFirst);
-        QCOMPARE(Bytes(FormatDateText(date, 0)), dayFirst);
-        QCOMPARE(Bytes(FormatDateText(date, 2)), dayFirst); // any other order is day first
+        QCOMPARE(Bytes(FormatDateText(date, DateOrder::MonthDayYear)), monthFirst);
+        QCOMPARE(Bytes(FormatDateText(date, DateOrder::DayMonthYear)), dayFirst);
     }
 
     void valueText_data()
@@ -148,6 +190,38 @@ private slots:
         QCOMPARE(Bytes(MinutePart(time)), minute);
     }
 
+    // The writers build the texts without printf; over every time of the
+    // day, the values of the meter's range and damaged numbers of every
+    // size, they give what the printf formats give.
+    void writersMatchPrintf()
+    {
+        std::vector<int64_t> numbers;
+        for (int64_t n = -2500; n <= 13000; ++n)
+            numbers.push_back(n);
+        for (int64_t n : {19800101LL, 20000315LL, 20791231LL, 99999999LL, 100000000LL, 123456789LL,
+                          -1234567LL, -12345678LL, 2147483647LL, -2147483648LL})
+            numbers.push_back(n);
+        for (int64_t scale = 10; scale < 10000000000LL; scale *= 10) {
+            numbers.push_back(scale - 1);
+            numbers.push_back(-scale + 1);
+        }
+        for (int64_t n : numbers) {
+            const auto number = int32_t(n);
+            const auto value = uint32_t(n);
+            QCOMPARE(Bytes(FormatTimeText(number, ClockFormat::TwentyFourHour)), ReferenceTime24(number));
+            QCOMPARE(Bytes(FormatTimeText(number, ClockFormat::AmPm)), ReferenceTime12(number));
+            QCOMPARE(Bytes(FormatDateText(number, DateOrder::MonthDayYear)), ReferenceDate(number, true));
+            QCOMPARE(Bytes(FormatDateText(number, DateOrder::DayMonthYear)), ReferenceDate(number, false));
+            QCOMPARE(Bytes(YearPart(number)), Printf("%lld", number / 10000));
+            QCOMPARE(Bytes(FormatValueText(value, GlucoseUnit::MgdL)), ReferenceValue(value, true));
+            QCOMPARE(Bytes(FormatValueText(value, GlucoseUnit::MmolL)), ReferenceValue(value, false));
+            char text[TextFormRoom];
+            QCOMPARE(QByteArray(text, WriteDecimal(text, number, 4) - text), Printf("%4lld", number));
+            QCOMPARE(QByteArray(text, WriteDecimal(text, number, 8, '0') - text), Printf("%08lld", number));
+            QCOMPARE(QByteArray(text, WriteDecimal(text, value, 3) - text), Printf("%3llu", value));
+        }
+    }
+
     // Damaged fields must still give text without reading outside it.
     void damagedFieldsStayInBounds_data()
     {
@@ -162,10 +236,10 @@ private slots:
     void damagedFieldsStayInBounds()
     {
         QFETCH(int32_t, number);
-        QVERIFY(FormatDateText(number, 1).size() >= 10);
-        QVERIFY(FormatDateText(number, 0).size() >= 10);
-        QVERIFY(FormatTimeText(number, 0).size() >= 5);
-        QVERIFY(FormatTimeText(number, 1).size() >= 8);
+        QVERIFY(FormatDateText(number, DateOrder::MonthDayYear).size() >= 10);
+        QVERIFY(FormatDateText(number, DateOrder::DayMonthYear).size() >= 10);
+        QVERIFY(FormatTimeText(number, ClockFormat::TwentyFourHour).size() >= 5);
+        QVERIFY(FormatTimeText(number, ClockFormat::AmPm).size() >= 8);
         QCOMPARE(DayPart(number).size(), size_t(2));
         QCOMPARE(MonthPart(number).size(), size_t(2));
         QVERIFY(!YearPart(number).empty());

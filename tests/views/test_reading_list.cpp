@@ -26,7 +26,7 @@ std::unique_ptr<CKvrDoc> SixReadings(ReadingsFixture& f, int32_t storageUnit = 1
                       {0, 20000311, 1745, 180, 12},
                       {6, 19981224, 2359, 85, 9},
                       {3, 20010105, 1200, 600, 1},
-                      {5, 19990102, 5, 0, 15}},
+                      {5, 19990102, 5, 40, 15}},
                      storageUnit);
 }
 
@@ -200,8 +200,8 @@ void TestReadingList::cellTexts_data()
     // 180 mg/dL shown in mmol/L is 10.0.
     QTest::newRow("shown in mmol/L") << 1 << 1 << 2 << 2
                                      << QStringList{"3", "SUN", "03", "11", "2000", "PM  5:45", "10.0", "  [12]  After Exercise"};
-    QTest::newRow("value 0") << 1 << 1 << 0 << 5
-                             << QStringList{"6", "FRI", "01", "02", "1999", "AM 12:05", "  0.0", "  [15]  Other"};
+    QTest::newRow("two-digit value") << 1 << 1 << 0 << 5
+                                     << QStringList{"6", "FRI", "01", "02", "1999", "AM 12:05", " 40.0", "  [15]  Other"};
 }
 
 void TestReadingList::cellTexts()
@@ -303,7 +303,8 @@ void TestReadingList::marks_data()
     QTest::newRow("at low") << 80u << 0 << int(ReadingMark::Target);
     QTest::newRow("at high") << 120u << 0 << int(ReadingMark::Target);
     QTest::newRow("above high") << 121u << 0 << int(ReadingMark::High);
-    QTest::newRow("value 0") << 0u << 0 << int(ReadingMark::Low);
+    // An over-range reading (stored as 0) is above every band.
+    QTest::newRow("over range") << 0u << 0 << int(ReadingMark::High);
     // 119 mg/dL is 6.6 mmol/L, inside; 121 is 6.7, above; 79 is 4.4, inside.
     QTest::newRow("mmol/L at high") << 119u << 2 << int(ReadingMark::Target);
     QTest::newRow("mmol/L above high") << 121u << 2 << int(ReadingMark::High);

@@ -64,6 +64,18 @@ void TestStatisticsPane::texts_data()
                              << StatisticsPaneTexts{"3", "7.13", "4.4", "12.3", "6.7", "2.50", "33.33%"};
     QTest::newRow("no median") << 3u << noMedian
                                << StatisticsPaneTexts{"3", "7.13", "4.4", "12.3", "", "2.50", "33.33%"};
+    // Figures that are over-range readings read as those readings do; the
+    // average and the spread are numbers all the same.
+    StatisticsOutcome highest = several;
+    highest.Result.Max = 33.3f;
+    highest.MaxOverRange = true;
+    QTest::newRow("maximum over range") << 3u << highest
+                                        << StatisticsPaneTexts{"3", "7.13", "4.4", "HIGH", "6.7", "2.50", "33.33%"};
+    StatisticsOutcome allHigh;
+    allHigh.Result = {600, 600, 600, 600, 0, 0};
+    allHigh.MinOverRange = allHigh.MaxOverRange = allHigh.MedianOverRange = true;
+    QTest::newRow("all over range") << 2u << allHigh
+                                    << StatisticsPaneTexts{"2", "600.00", "HIGH", "HIGH", "HIGH", "0.00", "0.00%"};
 }
 
 void TestStatisticsPane::texts()

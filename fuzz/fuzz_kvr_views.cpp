@@ -1,0 +1,169 @@
+// Any bytes that load as a .kvr file: everything made from the document
+// (the snapshot, the statistics and the report, both exports, the list's
+// cells and titles, the pane, the title of a download) must not crash and
+// must keep the shapes that readers of those texts rely on. Each document
+// is shown three ways: its own settings, and each forced choice.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "FuzzTarget.h"
+#include "document/CommaDelimitedExport.h"
+#include "document/DownloadTitle.h"
+#include "document/KvrDoc.h"
+#include "document/ReadingLine.h"
+#include "document/ShownReadings.h"
+#include "document/ShownValueText.h"
+#include "document/Statistics.h"
+#include "document/TextExport.h"
+#include "framework/DocumentFile.h"
+#include "model/EventNames.h"
+#include "model/MeterLanguages.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
+#include "support/ScriptedPrompter.h"
+#include "views/ReadingColumns.h"
+#include "views/StatisticsPaneTexts.h"
+
+namespace {
+// A failed check names its line and aborts, which every fuzzer reports.
+void CheckAt(bool condition, int line)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_kvr_views.cpp:%d: check failed\n", line);
+    std::abort();
+}
+#define Check(condition) CheckAt((condition), __LINE__)
+
+// One way of showing documents: a profile that cannot be written (the
+// settings stay in effect all the same) with the display settings forced
+// to `setting` (0 is the document's own).
+struct Showing {
+    explicit Showing(int32_t setting)
+    {
+        settings.SetDateOrderSetting(setting);
+        settings.SetClockFormatSetting(setting);
+        settings.SetUnitSetting(setting);
+        settings.SetTargetSourceSetting(setting == 1 ? 1 : 0);
+        prompter.messages.clear();
+    }
+    ProfileStore store{QStringLiteral("/nonexistent/kelvora-fuzz/KVR.INI")};
+    ScriptedPrompter prompter;
+    SettingsCache settings{store, prompter};
+};
+
+// Cells are made for this many readings; the other checks take them all.
+constexpr size_t CellReadings = 64;
+
+// A reading the meter could have sent: every piece of its line then has
+// its fixed width.
+bool InMeterRange(const ShownReadings& shown, const ShownReading& r)
+{
+    return r.Number < 999 && r.Date >= 10000000 && r.Date <= 99999999 && r.Time >= 0 && r.Time <= 2359 &&
+           r.Time % 100 < 60 && r.Value <= 999 && r.DayOfWeek < DaysPerWeek && r.Event < 100 &&
+           shown.MeterLanguage >= 0 && shown.MeterLanguage < MeterLanguageCount;
+}
+
+void CheckReadingLine(const ShownReadings& shown, const ShownReading& reading)
+{
+    char line[ReadingLineRoom];
+    const std::string_view text(line, size_t(WriteReadingLine(line, shown, reading) - line));
+    const std::string_view name = EventName(reading.Event);
+    Check(text.size() >= name.size() && text.substr(text.size() - name.size()) == name);
+    Check((text.find("HIGH") != std::string_view::npos) == reading.OverRange);
+    if (!InMeterRange(shown, reading))
+        return;
+    // Number 9, day 6, date 13, time 11, value 10 or 11, event code 6.
+    const size_t nameStart = shown.Shown.Unit == GlucoseUnit::MgdL ? 55 : 56;
+    Check(text.size() == nameStart + name.size());
+    Check(text.substr(nameStart - 4, 4) == " )  ");
+}
+
+void CheckStatistics(const ShownReadings& shown)
+{
+    const StatisticsOutcome outcome = ComputeStatistics(shown);
+    const StatisticsResult& r = outcome.Result;
+    Check(!std::isnan(r.Mean) && !std::isnan(r.StdDev) && !std::isnan(r.CoefVar) && r.StdDev >= 0);
+    if (!shown.Readings.empty()) {
+        Check(r.Min <= r.Max);
+        Check(!outcome.MedianComputed || (r.Min <= r.Median && r.Median <= r.Max));
+    }
+    Check(!outcome.MinOverRange || outcome.MaxOverRange);
+    for (int n = 0; n < StatisticsLineCount; ++n) {
+        const QString line = FormatStatisticsLine(shown, n, r);
+        const bool empty = n == 1 || n == 4 || n == 8 || n == 12 || n == 18;
+        Check(line.isEmpty() == empty);
+    }
+    const StatisticsPaneTexts pane = MakeStatisticsPaneTexts(uint32_t(shown.Readings.size()), outcome);
+    Check(pane.SetSize == (shown.Readings.empty() ? QString() : QString::number(shown.Readings.size())));
+}
+
+void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
+{
+    // One record per reading, each "\r\n[...]" with six fields and no blank.
+    const QByteArray comma = BuildCommaDelimitedExport(document, CommaExportOrder::OldestFirst);
+    const QList<QByteArray> records = comma.split('\n');
+    Check(comma.isEmpty() ? shown.Readings.empty() : size_t(records.size()) == shown.Readings.size() + 1);
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QByteArray record = i + 1 < records.size() ? records[i].chopped(1) : records[i];
+        Check(records[i - 1].endsWith('\r'));
+        Check(record.startsWith('[') && record.endsWith(']') && record.count(',') == 5 && !record.contains(' '));
+    }
+    Check(BuildCommaDelimitedExport(shown).size() == comma.size());
+
+    // The report, the empty line and the header, the dashes, one line per
+    // reading; a serial number may hold line breaks of its own.
+    const StatisticsResult figures = ComputeStatistics(shown).Result;
+    const QByteArray text = BuildTextExport(shown, figures);
+    const auto ownBreaks = size_t(FormatStatisticsLine(shown, 0, figures).count(u'\n'));
+    Check(text.endsWith("\r\n"));
+    Check(size_t(text.count('\n')) == size_t(StatisticsLineCount) + 3 + shown.Readings.size() + ownBreaks);
+}
+
+void CheckListAndTitle(const ShownReadings& shown, const CKvrDoc& document)
+{
+    for (int column = 0; column < ReadingColumnCount; ++column)
+        (void)ReadingColumnTitle(document, column);
+    for (size_t i = 0; i < shown.Readings.size() && i < CellReadings; ++i) {
+        const ShownReading& reading = shown.Readings[i];
+        for (int column = 0; column < ReadingColumnCount; ++column)
+            (void)ReadingCellText(shown, reading, column);
+        const QString value = ReadingCellText(shown, reading, 6);
+        Check(value.endsWith(QStringLiteral("HIGH")) == reading.OverRange);
+        Check(ReadingCellText(document, 6, reading.Number) == value);
+        CheckReadingLine(shown, reading);
+    }
+    const QString title = ComposeDownloadTitle(shown.SerialNumber, shown.MeterDate, shown.Shown.Order,
+                                               shown.MeterTime, shown.Shown.Clock);
+    Check(!title.contains(u' ') && !title.contains(u':'));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Showing showings[] = {Showing(0), Showing(1), Showing(2)};
+    for (Showing& showing : showings) {
+        CKvrDoc document(showing.settings, showing.prompter);
+        if (!LoadDocumentBytes(document, QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
+            return 0;
+        const ShownReadings shown = MakeShownReadings(document);
+        Check(shown.Readings.size() == document.GetReadingCount());
+        CheckStatistics(shown);
+        CheckExports(shown, document);
+        CheckListAndTitle(shown, document);
+        // The list's rows in another order give the same figures but for rounding
+        // of the sums; the median is the same element.
+        std::vector<ReadingIndex> reversed(document.GetReadingCount());
+        for (ReadingIndex r = 0; r < reversed.size(); ++r)
+            reversed[r] = ReadingIndex(reversed.size() - 1 - r);
+        const StatisticsOutcome backwards = ComputeStatistics(MakeShownReadings(document, reversed));
+        const StatisticsOutcome forwards = ComputeStatistics(shown);
+        Check(backwards.Result.Median == forwards.Result.Median && backwards.Result.Min == forwards.Result.Min &&
+              backwards.Result.Max == forwards.Result.Max);
+        Check(ComputeStatistics(document, StatisticsMode::AllReadings).Result.Mean == forwards.Result.Mean);
+    }
+    return 0;
+}
