@@ -40,7 +40,7 @@ class FixedChooser : public FileChooser
 public:
     explicit FixedChooser(QString path) : m_path(std::move(path)) {}
     QString ChooseFileToOpen(const QString&, const QList<FileFilter>&) override { return m_path; }
-    QString ChooseFileToSave(const QString&, const QString&, const QList<FileFilter>&) override { return m_path; }
+    QString ChooseFileToSave(const QString&, const QString&, const QList<FileFilter>&, const QString&) override { return m_path; }
 
 private:
     QString m_path;

@@ -17,9 +17,7 @@
 namespace {
 bool Load(GraphData& data, QByteArray bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive archive(buffer, Archive::Direction::Load);
+    Archive archive(bytes);
     SerializeGraph(archive, data);
     return archive.Ok();
 }
@@ -29,7 +27,7 @@ QByteArray Store(GraphData data)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Archive archive(buffer, Archive::Direction::Store);
+    Archive archive(buffer);
     SerializeGraph(archive, data);
     if (!archive.Ok())
         std::abort();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "document/PrintfText.h"
+#include "document/ShownReadings.h"
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
 #include "graphs/ChartProperties.h"
@@ -50,7 +51,7 @@ QString AverageText(const GraphData& data)
 
 QString DateText(const GraphData& data, int32_t date)
 {
-    return QString::fromStdString(FormatDateText(date, data.ShownDateOrder));
+    return QString::fromStdString(FormatDateText(date, DateOrderOf(data.ShownDateOrder)));
 }
 
 QString Subtitle(const GraphData& data)
@@ -163,7 +164,7 @@ void SendDayOfWeek(ChartComponent& c, ChartHandle chart, const GraphData& data, 
 {
     QString labels;
     for (int d = 0; d < 7; ++d)
-        labels += Printf(TextId::CountedLabel, DayName(data.MeterLanguage, d).c_str(), unsigned(data.DayCounts[d]));
+        labels += Printf(TextId::CountedLabel, std::string(DayName(data.MeterLanguage, d)).c_str(), unsigned(data.DayCounts[d]));
     SendAverages(c, chart, data, title, labels, 7, TextId::AxisDayOfWeek);
 }
 
@@ -172,8 +173,8 @@ void SendTimeRange(ChartComponent& c, ChartHandle chart, const GraphData& data, 
     QString labels;
     for (int r = 0; r < 4; ++r) {
         labels += Printf(TextId::TimeRangeLabel, Utf8(Text(RangeNameIds[r])).c_str(),
-                         FormatTimeText(data.TimeRanges[r].Start, data.ShownClockFormat).c_str(),
-                         FormatTimeText(data.TimeRanges[r].End, data.ShownClockFormat).c_str(),
+                         FormatTimeText(data.TimeRanges[r].Start, ClockFormatOf(data.ShownClockFormat)).c_str(),
+                         FormatTimeText(data.TimeRanges[r].End, ClockFormatOf(data.ShownClockFormat)).c_str(),
                          unsigned(data.RangeCounts[r]));
     }
     labels += Printf(TextId::CountedLabel, Utf8(Text(TextId::Other)).c_str(), unsigned(data.RangeCounts[4]));

@@ -22,15 +22,13 @@ struct GraphLoad {
     qint64 BytesRead = 0;
 };
 
-inline GraphLoad LoadGraph(QByteArray bytes)
+inline GraphLoad LoadGraph(const QByteArray& bytes)
 {
     GraphLoad load;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Archive archive(buffer, Archive::Direction::Load);
+    Archive archive(bytes);
     load.Outcome = SerializeGraph(archive, load.Data);
     load.Status = archive.GetStatus();
-    load.BytesRead = buffer.pos();
+    load.BytesRead = qint64(archive.Position());
     return load;
 }
 
@@ -39,7 +37,7 @@ inline QByteArray StoreGraph(GraphData data, GraphFileOutcome* outcome = nullptr
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Archive archive(buffer, Archive::Direction::Store);
+    Archive archive(buffer);
     const GraphFileOutcome result = SerializeGraph(archive, data);
     if (outcome)
         *outcome = result;
