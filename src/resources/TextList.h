@@ -271,6 +271,8 @@ KVR_TEXT(RangeLunch, 100911, "Lunch")
 KVR_TEXT(RangeDinner, 100912, "Dinner")
 KVR_TEXT(RangeBedtime, 100913, "Bedtime")
 KVR_TEXT(PieSliceShareLabel, 100914, "%s: %.0f (%.1f%%)")
+KVR_TEXT(ChartPrintFailed, 100915, "Unable to print the chart.")
+KVR_TEXT(ChartCopyFailed, 100916, "Unable to copy the chart to the clipboard.")
 
 // Graph Blood Glucose Ranges dialog
 KVR_TEXT(GlucoseRangesCaption, 101000, "Graph Blood Glucose Ranges")

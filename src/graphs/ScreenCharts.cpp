@@ -1,0 +1,20 @@
+#include "graphs/ScreenCharts.h"
+
+#include "graphs/ChartWindows.h"
+#include "graphs/DrawingChart.h"
+#include "graphs/SystemChartClipboard.h"
+
+namespace {
+struct ScreenCharts {
+    ScreenCharts() { Windows.SetComponent(&Component); }
+    ChartWindows Windows;
+    SystemChartClipboard Clipboard;
+    DrawingChartComponent Component{&Windows, &Clipboard};
+};
+} // namespace
+
+DrawingChartComponent& ScreenChartComponent()
+{
+    static ScreenCharts charts;
+    return charts.Component;
+}
