@@ -1,5 +1,6 @@
 #include "graphs/ScreenCharts.h"
 
+#include "graphs/ChartPropertiesDialog.h"
 #include "graphs/ChartWindows.h"
 #include "graphs/DrawingChart.h"
 #include "graphs/SystemChartClipboard.h"
@@ -9,7 +10,8 @@ struct ScreenCharts {
     ScreenCharts() { Windows.SetComponent(&Component); }
     ChartWindows Windows;
     SystemChartClipboard Clipboard;
-    DrawingChartComponent Component{&Windows, &Clipboard};
+    ChartPropertiesDialogEditor Editor;
+    DrawingChartComponent Component{&Windows, &Clipboard, &Editor};
 };
 } // namespace
 

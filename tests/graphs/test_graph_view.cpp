@@ -4,7 +4,10 @@
 // values saved from the chart; destruction.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
 #include "graphs/ChartPrintDialogs.h"
+#include "graphs/ChartPropertiesDialog.h"
 #include "graphs/ChartProperties.h"
 #include "graphs/ChartWindows.h"
 #include "graphs/GraphDocFixture.h"
@@ -290,6 +294,55 @@ private slots:
         f.graph->OnCommand(CommandId::Properties);
         QCOMPARE(ChartCallText(f.charts.Calls.back()), QStringLiteral("ShowPropertiesDialog 0 0 0"));
         QVERIFY(!f.graph->IsModified());
+    }
+
+    // Which settings the dialog offers for each kind of chart, and what it
+    // changes.
+    void propertiesDialogOffers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("style");
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("main") << 5 << true << true << false;
+        QTest::newRow("target") << 6 << false << false << false;
+        QTest::newRow("day of week") << 7 << true << true << false;
+        QTest::newRow("xy") << 9 << true << true << false;
+        QTest::newRow("stacked bar") << 10 << false << true << true;
+    }
+    void propertiesDialogOffers()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, style);
+        QFETCH(bool, grid);
+        QFETCH(bool, legend);
+        ViewFixture f;
+        const std::unique_ptr<CGraphView> view = f.MakeView(kind);
+        QVERIFY(view);
+        ChartModel model = *f.charts.Model(view->Chart());
+        ChartPropertiesDialog dialog(model);
+        QCOMPARE(bool(dialog.PlottingStyle()), style);
+        QCOMPARE(bool(dialog.Markers()), style);
+        QCOMPARE(bool(dialog.LineWidth()), style);
+        QCOMPARE(bool(dialog.GridLines()), grid);
+        QCOMPARE(bool(dialog.Legend()), legend);
+        QVERIFY(dialog.TitleSize());
+        QVERIFY(!dialog.Apply(model)); // as it was
+
+        const std::vector<float> values = model.Floats(ChartProperty::YValues);
+        dialog.TitleSize()->setValue(150);
+        if (grid)
+            dialog.GridLines()->setChecked(!dialog.GridLines()->isChecked());
+        if (style)
+            dialog.Markers()->setCurrentIndex(dialog.Markers()->findData(int(PointMarkers::Always)));
+        const int gridBefore = model.Int(ChartProperty::GridLines, 0);
+        QVERIFY(dialog.Apply(model));
+        QCOMPARE(model.Int(ChartProperty::TitleSizePercent), 150);
+        if (grid)
+            QCOMPARE(model.Int(ChartProperty::GridLines), 1 - gridBefore);
+        if (style)
+            QCOMPARE(model.Int(ChartProperty::PointMarkers), int(PointMarkers::Always));
+        QCOMPARE(model.Floats(ChartProperty::YValues), values);
     }
 };
 
