@@ -44,6 +44,9 @@ void PlayChartPicture(QPainter& painter, const QPicture& picture, const QRectF& 
 QImage ChartImage(const ChartModel& model, QSize size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // Too large to have room for: the null image says so.
+    if (image.isNull())
+        return image;
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintChart(model, painter, Whole(size));

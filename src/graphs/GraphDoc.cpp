@@ -33,7 +33,7 @@ bool CGraphDoc::OnNewDocument()
     const CKvrDoc& readings = *request.Readings;
     const SettingsCache& settings = readings.GetSettings();
 
-    m_useSelection = settings.GetGraphReadingsSetting();
+    m_useSelection = request.AllReadings ? 0 : settings.GetGraphReadingsSetting();
     if (m_useSelection == AskTheUser)
         m_useSelection = m_prompter.AskYesNo(Text(TextId::GraphAllQuestion)) ? 0 : 1;
     else if (m_useSelection != 1)
@@ -57,13 +57,6 @@ bool CGraphDoc::OnNewDocument()
     }
     Create(readings, request.Kind, m_useSelection == 1 ? &selected : nullptr, chartedCount, byEvents);
     return true;
-}
-
-void CGraphDoc::CreateFromAllReadings(const CKvrDoc& readings, int32_t kind)
-{
-    Document::OnNewDocument();
-    m_useSelection = 0;
-    Create(readings, kind, nullptr, readings.GetReadingCount(), false);
 }
 
 void CGraphDoc::Create(const CKvrDoc& readings, int32_t kind, const std::vector<ReadingIndex>* selectedRows,

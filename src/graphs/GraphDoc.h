@@ -24,10 +24,12 @@ public:
 };
 
 // The readings document and kind a new graph document is made from, parked
-// by the application while it is created.
+// by the application while it is created. Tools, which have no selection,
+// chart every reading without asking which.
 struct GraphRequest {
     CKvrDoc* Readings = nullptr;
     int32_t Kind = 0;
+    bool AllReadings = false;
 };
 using GraphRequestSource = std::function<GraphRequest()>;
 
@@ -54,10 +56,6 @@ public:
     const GraphData& Data() const { return m_data; }
     // 0 all readings, 1 the selected ones; only for a document made here.
     int32_t GetUseSelection() const { return m_useSelection; }
-
-    // The document a chart command makes when every reading is charted, for
-    // tools, which have no selection: modified, titled, values computed.
-    void CreateFromAllReadings(const CKvrDoc& readings, int32_t kind);
 
     // Chart Properties goes to the first view.
     CommandState QueryCommand(int id) const override;

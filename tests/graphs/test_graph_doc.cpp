@@ -351,6 +351,19 @@ private slots:
         QVERIFY(f.prompter.messages.isEmpty());
     }
 
+    // Tools have no selection: they chart every reading without asking.
+    void aToolChartsAllReadings()
+    {
+        GraphDocFixture f;
+        f.Fill(FiveReadings);
+        f.settings.SetGraphReadingsSetting(2);
+        CGraphDoc graph(f.prompter, [&f] { return GraphRequest{f.readings.get(), ChartKind::Main, true}; });
+        QVERIFY(graph.OnNewDocument());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(graph.GetUseSelection(), 0);
+        QCOMPARE(graph.Data().ChartedCount, 5u);
+    }
+
     void noRequestMakesNoDocument()
     {
         GraphDocFixture f;

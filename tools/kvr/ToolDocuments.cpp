@@ -5,6 +5,7 @@
 #include "document/ReadingsTemplate.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/Prompter.h"
+#include "framework/Text.h"
 
 QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& suggestedName, const QList<FileFilter>&,
                                               const QString& defaultSuffix)
@@ -25,6 +26,9 @@ QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& sug
 ToolDocuments::ToolDocuments(SettingsCache& settings, Prompter& prompter, FileChooser& chooser,
                              DownloadRunner* download)
     : m_manager(prompter, chooser, m_saveQuestion, m_recentFiles),
-      m_readings(m_manager.AddTemplate(MakeReadingsTemplate(settings, prompter, download)))
+      m_readings(m_manager.AddTemplate(MakeReadingsTemplate(settings, prompter, download))),
+      m_graphs(m_manager.AddTemplate(std::make_unique<DocumentTemplate>(Text(TextId::GraphDocTemplate), [this, &prompter] {
+          return std::make_unique<CGraphDoc>(prompter, [this] { return m_graphRequest; });
+      })))
 {
 }

@@ -5,6 +5,7 @@
 #include "framework/FileChooser.h"
 #include "framework/RecentFileList.h"
 #include "framework/SaveQuestion.h"
+#include "graphs/GraphDoc.h"
 
 class DocumentTemplate;
 class DownloadRunner;
@@ -41,6 +42,10 @@ public:
 
     DocumentManager& Manager() { return m_manager; }
     const DocumentTemplate& Readings() const { return m_readings; }
+    // Graph documents open from .kvg files; a new one is made from the
+    // request set here.
+    const DocumentTemplate& Graphs() const { return m_graphs; }
+    void SetGraphRequest(const GraphRequest& request) { m_graphRequest = request; }
 
 private:
     class NoSaveQuestion : public SaveQuestion
@@ -53,4 +58,6 @@ private:
     RecentFileList m_recentFiles;
     DocumentManager m_manager;
     DocumentTemplate& m_readings;
+    GraphRequest m_graphRequest;
+    DocumentTemplate& m_graphs;
 };

@@ -1,6 +1,7 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "ConsolePrompter.h"
 #include "HelpText.h"
@@ -19,13 +20,22 @@ void Print(std::FILE* out, const QString& text)
 
 int main(int argc, char* argv[])
 {
-    // The meter link waits through Qt's event loop, as it does in the program.
-    QCoreApplication application(argc, argv);
-
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const ParsedArguments parsed = ParseToolArguments(arguments);
+
+    // The meter link waits through Qt's event loop, as it does in the
+    // program. Charts are drawn with fonts, which take a GUI application:
+    // offscreen, so that no display is needed.
+    std::unique_ptr<QCoreApplication> application;
+    if (parsed.ok && parsed.request.command == ToolCommand::Render) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (!parsed.ok) {
         Print(stderr, QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)));
         return ToolExit::UsageError;
@@ -53,6 +63,8 @@ int main(int argc, char* argv[])
     case ToolCommand::Stats: return RunStats(environment, request);
     case ToolCommand::ExportCsv: return RunExportCsv(environment, request);
     case ToolCommand::ExportText: return RunExportText(environment, request);
+    case ToolCommand::Chart: return RunChart(environment, request);
+    case ToolCommand::Render: return RunRender(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
