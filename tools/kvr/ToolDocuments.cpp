@@ -16,7 +16,7 @@ QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& sug
     const QFileInfo existing(suggestedName);
     if (existing.exists() || existing.isSymLink()) {
         m_prompter.Warning(QStringLiteral("%1 exists already and is left as it is.").arg(suggestedName),
-                           QStringLiteral("Name the file with -o to save the download elsewhere, or to replace "
+                           QStringLiteral("Name the file with -o to save it elsewhere, or to replace "
                                           "that file."));
         return QString();
     }
