@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
     }
 
+    // Chart Properties opens the chart properties dialog over the window.
+    void chartPropertiesOpensItsDialog()
+    {
+        GraphAppFixture f;
+        QVERIFY(f.StartWithReadings());
+        QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                shown = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        QVERIFY(f.Frame().RunCommand(CommandId::Properties));
+        QCOMPARE(shown, Text(TextId::ChartPropertiesCaption));
+        QVERIFY(f.Frame().ActiveDocument()->IsModified()); // as a new chart is, no more
+    }
+
     void noSelectionLeavesNothing()
     {
         GraphAppFixture f;
