@@ -1,8 +1,35 @@
 #include "app/GraphDocuments.h"
 
-// Graph documents arrive with the charts; a CGraphFrame around the graph
-// view is their window.
-std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp&)
+#include "app/GraphFrame.h"
+#include "app/KvrApp.h"
+#include "graphs/ChartKind.h"
+#include "graphs/ChartPrintDialogs.h"
+#include "graphs/DrawingChart.h"
+#include "graphs/GraphDoc.h"
+#include "graphs/GraphView.h"
+#include "graphs/ScreenCharts.h"
+#include "resources/Menus.h"
+
+std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
 {
-    return std::nullopt;
+    static PrinterDialogs printing;
+    GraphDocumentKind kind;
+    kind.MakeDocument = [&app] {
+        // The readings document and kind the chart command parked.
+        return std::make_unique<CGraphDoc>(app.Messages(), [&app] {
+            return GraphRequest{app.DocumentForNextGraph(), app.ChartKindForNextGraph()};
+        });
+    };
+    kind.MakeFrame = [&app](Document& document) -> DocumentFrame* {
+        auto* graph = dynamic_cast<CGraphDoc*>(&document);
+        if (!graph)
+            return nullptr;
+        auto* view = new CGraphView(*graph, {ScreenChartComponent(), app.Messages(), printing});
+        auto* frame = new CGraphFrame(document, {view, view}, MenuResource::Graph);
+        view->OnInitialUpdate();
+        return frame;
+    };
+    // The other four kinds come with their charts' settings.
+    kind.ChartKinds = {ChartKind::Main, ChartKind::Target};
+    return kind;
 }

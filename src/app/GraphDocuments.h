@@ -1,15 +1,18 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "framework/DocumentTemplate.h"
 
 class CKvrApp;
 
-// The graph document kind: how to make a graph document and its window.
+// The graph document kind: how to make a graph document and its window, and
+// the chart kinds the readings window's chart commands can make.
 struct GraphDocumentKind {
     DocumentTemplate::Factory MakeDocument;
     CMainFrame::FrameFactory MakeFrame;
+    std::vector<int> ChartKinds;
 };
 
 // Nothing while the program has no charts: the graph template is then not

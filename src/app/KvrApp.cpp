@@ -1,5 +1,7 @@
 #include "app/KvrApp.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -78,6 +80,7 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
                              [this](CKvrDoc& document) { InstallReadingsCommands(document); }));
     const std::optional<GraphDocumentKind> graphKind = GraphDocumentKindFor(*this);
     if (graphKind) {
+        m_chartKinds = graphKind->ChartKinds;
         auto makeGraph = [this, make = graphKind->MakeDocument] {
             std::unique_ptr<Document> graph = make();
             if (graph)
@@ -136,8 +139,8 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
     InstallDocumentCommands(document);
     InstallReadingExportCommands(document, m_services.Files, m_services.Messages);
     m_dialogCommands->InstallOn(document);
-    if (m_graphTemplate) {
-        for (const ChartCommand& chart : kChartCommands)
+    for (const ChartCommand& chart : kChartCommands) {
+        if (std::find(m_chartKinds.begin(), m_chartKinds.end(), chart.Kind) != m_chartKinds.end())
             document.SetCommandAction(chart.Command,
                                       [this, &document, kind = chart.Kind] { OpenGraphDocument(kind, document); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include <QStringList>
 
@@ -57,6 +58,7 @@ public:
     const DocumentTemplate* ReadingsTemplate() const { return m_readingsTemplate; }
     const DocumentTemplate* GraphTemplate() const { return m_graphTemplate; }
     ProfileStore& Profile() const { return m_services.Profile; }
+    Prompter& Messages() const { return m_services.Messages; }
 
     // Makes and shows a chart of `kind` (5 to 10) from a readings document.
     // The document and kind are parked here for the graph document to take
@@ -121,4 +123,5 @@ private:
     InstalledDownload m_download;
     CKvrDoc* m_documentForNextGraph = nullptr;
     int m_chartKindForNextGraph = 0;
+    std::vector<int> m_chartKinds; // the kinds the chart commands can make
 };

@@ -26,8 +26,11 @@ template <size_t N> void Averages(std::vector<float>& into, const std::array<flo
         into[i] = counts[i] > 0 ? sums[i] / float(counts[i]) : sums[i];
 }
 
-size_t BandOf(const std::array<GlucoseRange, 4>& bands, uint32_t value)
+size_t BandOf(const std::array<GlucoseRange, 4>& bands, const ChartReading& reading)
 {
+    if (reading.OverRange)
+        return StackedBands - 1;
+    const uint32_t value = reading.Value;
     for (size_t k = 0; k < bands.size(); ++k)
         if (int64_t(bands[k].Low) <= int64_t(value) && int64_t(value) <= int64_t(bands[k].High))
             return k;
@@ -63,7 +66,10 @@ void BuildTargetChartData(GraphData& data, std::span<const ChartReading> reading
     data.TargetCounts = {0.0f, 0.0f, 0.0f};
     for (const ChartReading& reading : readings) {
         // A value on a boundary is within the band.
-        const size_t band = reading.Value < data.TargetLow ? 0 : reading.Value > data.TargetHigh ? 2 : 1;
+        const size_t band = reading.OverRange                 ? 2
+                            : reading.Value < data.TargetLow  ? 0
+                            : reading.Value > data.TargetHigh ? 2
+                                                              : 1;
         data.TargetCounts[band] += 1.0f;
         WidenDates(data, reading.Date);
     }
@@ -120,7 +126,7 @@ void BuildStackedBarChartData(GraphData& data, std::span<const ChartReading> rea
         const size_t column = data.ByEvents == 1 ? reading.Event : TimeRangeOf(data.TimeRanges, reading.Time);
         // An event code beyond the table only comes from a damaged file.
         if (column < EventColumns)
-            ++table[BandOf(data.GlucoseRanges, reading.Value)][column];
+            ++table[BandOf(data.GlucoseRanges, reading)][column];
         WidenDates(data, reading.Date);
     }
     // Columns at or beyond the group count are counted but not shown.

@@ -6,13 +6,15 @@
 
 // One reading as the chart builders take it: its fields, with the value to
 // compute with in the graph document's shown unit (whole mg/dL or tenths of
-// mmol/L; an over-range reading already carries the meter's upper limit).
+// mmol/L). An over-range reading carries the meter's upper limit and stands
+// above every band, whatever its boundaries.
 struct ChartReading {
     uint8_t DayOfWeek = 0;
     int32_t Date = 0;
     int32_t Time = 0;
     uint32_t Value = 0;
     uint8_t Event = 0;
+    bool OverRange = false;
 };
 
 // The value as the chart plots it: mg/dL as they are, tenths of mmol/L

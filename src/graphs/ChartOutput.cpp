@@ -43,7 +43,16 @@ void PlayChartPicture(QPainter& painter, const QPicture& picture, const QRectF& 
 
 QImage ChartImage(const ChartModel& model, QSize size)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // A chart image of more than a gigabyte is a mistyped size; asking the
+    // system for it could take the machine's memory.
+    constexpr qint64 MaxImageBytes = qint64(1) << 30;
+    const QSize pixels = size.expandedTo(QSize(1, 1));
+    if (qint64(pixels.width()) * pixels.height() * 4 > MaxImageBytes)
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    // No room for it: the null image says so.
+    if (image.isNull())
+        return image;
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintChart(model, painter, Whole(size));

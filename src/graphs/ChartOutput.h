@@ -14,6 +14,8 @@ QPicture ChartPicture(const ChartModel& model, QSize size);
 // Played plainly, a picture keeps its physical size: on a 300 dpi printer a
 // picture of the page's pixels would come out three times too large.
 void PlayChartPicture(QPainter& painter, const QPicture& picture, const QRectF& target);
+// A null image when there is no room for one of that size, or it would
+// take more than a gigabyte.
 QImage ChartImage(const ChartModel& model, QSize size);
 QByteArray ChartSvg(const ChartModel& model, QSize size);
 // One landscape page of the chart's aspect; false when the device refused.

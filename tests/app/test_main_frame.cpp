@@ -139,7 +139,6 @@ private slots:
     void windowMenuListsTheWindows();
     void closingTheLastWindowAsksToSave();
     void refreshRedrawsReadingViewsOnly();
-    void noChartsWithoutGraphDocuments();
 };
 
 void TestMainFrame::menusFollowTheActiveWindow_data()
@@ -533,21 +532,6 @@ void TestMainFrame::refreshRedrawsReadingViewsOnly()
 
     QCOMPARE(readingsView.updates, 1);
     QCOMPARE(graphView->updates, 0);
-}
-
-void TestMainFrame::noChartsWithoutGraphDocuments()
-{
-    AppFixture f;
-    QVERIFY(f.Start());
-    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
-    auto* readings = dynamic_cast<CKvrDoc*>(f.Frame().ActiveDocument());
-    QVERIFY(readings);
-
-    QVERIFY(!f.app->GraphTemplate());
-    QVERIFY(!f.app->OpenGraphDocument(5, *readings));
-    QVERIFY(!f.app->DocumentForNextGraph());
-    QVERIFY(!f.Frame().IsCommandEnabled(CommandId::MainChart));
-    QCOMPARE(int(f.app->Documents().Documents().size()), 1);
 }
 
 QTEST_MAIN(TestMainFrame)

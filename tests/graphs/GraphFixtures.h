@@ -22,13 +22,13 @@ struct GraphLoad {
     qint64 BytesRead = 0;
 };
 
-inline GraphLoad LoadGraph(QByteArray bytes)
+inline GraphLoad LoadGraph(const QByteArray& bytes)
 {
     GraphLoad load;
     Archive archive(bytes);
     load.Outcome = SerializeGraph(archive, load.Data);
     load.Status = archive.GetStatus();
-    load.BytesRead = archive.Position();
+    load.BytesRead = qint64(archive.Position());
     return load;
 }
 

@@ -155,28 +155,38 @@ private slots:
 
     void stackedBands_data()
     {
-        QTest::addColumn<int>("unit");
+        // The bands: 1 the mg/dL defaults, 0 the mmol/L ones; 2 and 3 the same
+        // with a top band up to the meter's limit (mg/dL, mmol/L).
+        QTest::addColumn<int>("bandSet");
         QTest::addColumn<uint>("value");
         QTest::addColumn<int>("band");
+        QTest::addColumn<bool>("overRange");
         const struct {
             uint value;
             int band;
         } mgdl[] = {{10, 0}, {60, 0}, {61, 1}, {250, 3}, {251, 4}, {9, 4}, {600, 4}};
         for (const auto& row : mgdl)
-            QTest::addRow("%u mg/dL", row.value) << 1 << row.value << row.band;
-        QTest::newRow("3.4 mmol/L") << 0 << 34u << 1;
+            QTest::addRow("%u mg/dL", row.value) << 1 << row.value << row.band << false;
+        QTest::newRow("3.4 mmol/L") << 0 << 34u << 1 << false;
+        // A band that reaches the meter's limit still leaves over-range
+        // readings above it.
+        QTest::newRow("over range, band up to 600 mg/dL") << 2 << 600u << 4 << true;
+        QTest::newRow("over range, band up to 33.3 mmol/L") << 3 << 333u << 4 << true;
     }
     void stackedBands()
     {
-        QFETCH(int, unit);
+        QFETCH(int, bandSet);
         QFETCH(uint, value);
         QFETCH(int, band);
-        GraphData data = Band(unit, 0, 0);
-        data.GlucoseRanges = unit == 1 ? DefaultMgdlBands
-                                       : std::array<GlucoseRange, 4>{{{6, 33}, {34, 61}, {62, 88}, {89, 139}}};
+        QFETCH(bool, overRange);
+        GraphData data = Band(bandSet == 1 || bandSet == 2 ? 1 : 0, 0, 0);
+        data.GlucoseRanges = bandSet == 1   ? DefaultMgdlBands
+                             : bandSet == 0 ? std::array<GlucoseRange, 4>{{{6, 33}, {34, 61}, {62, 88}, {89, 139}}}
+                             : bandSet == 2 ? std::array<GlucoseRange, 4>{{{10, 60}, {61, 110}, {111, 160}, {161, 600}}}
+                                         : std::array<GlucoseRange, 4>{{{6, 33}, {34, 61}, {62, 88}, {89, 333}}};
         data.ByEvents = 1;
         data.GroupCount = 10;
-        const std::vector<ChartReading> readings{{0, 20000101, 800, value, 3}};
+        const std::vector<ChartReading> readings{{0, 20000101, 800, value, 3, overRange}};
         BuildStackedBarChartData(data, readings);
         QCOMPARE(data.YValues.size(), size_t(50));
         for (int b = 0; b < 5; ++b)

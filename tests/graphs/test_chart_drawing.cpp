@@ -259,6 +259,15 @@ private slots:
         }
     }
 
+    // A mistyped size asks for no image at all.
+    void anImageTooLargeIsNull()
+    {
+        const ChartModel model(ChartObjectType::Graph);
+        QVERIFY(ChartImage(model, QSize(100000, 100000)).isNull());
+        QVERIFY(ChartImage(model, QSize(20000, 20000)).isNull());
+        QCOMPARE(ChartImage(model, QSize(2000, 1000)).size(), QSize(2000, 1000));
+    }
+
     void targetPieWithoutReadings()
     {
         GraphData data = FixtureHead(6, 0);

@@ -2,6 +2,8 @@
 
 #include "document/KvrDoc.h"
 #include "document/KvrFormat.h"
+#include "graphs/GraphDoc.h"
+#include "graphs/GraphFile.h"
 
 namespace {
 
@@ -70,6 +72,23 @@ QByteArray Readings(const CKvrDoc& document)
     return out + "\n  ]";
 }
 
+template <typename Values, typename Format> QByteArray List(const Values& values, Format format)
+{
+    QByteArray out = "[";
+    bool first = true;
+    for (const auto& value : values) {
+        out += first ? "" : ", ";
+        first = false;
+        out += format(value);
+    }
+    return out + ']';
+}
+
+QByteArray Float(float value)
+{
+    return QByteArray::number(double(value), 'g', 9);
+}
+
 } // namespace
 
 QByteArray DocumentToJson(const CKvrDoc& document)
@@ -100,5 +119,43 @@ QByteArray DocumentToJson(const CKvrDoc& document)
     json.AddNumber("CheckStripCount", document.GetCheckStripCount());
     json.AddNumber("ControlCount", document.GetControlCount());
     json.Add("Readings", Readings(document));
+    return json.Finish();
+}
+
+QByteArray GraphToJson(const CGraphDoc& graph)
+{
+    const GraphData& d = graph.Data();
+    const auto number = [](auto value) { return QByteArray::number(value); };
+    ObjectWriter json;
+    json.AddNumber("DocFormatNumber", GraphFormatNumber);
+    json.AddNumber("UseSelection", graph.GetUseSelection());
+    json.AddNumber("ChartKind", d.ChartKind);
+    json.AddNumber("ChartedCount", d.ChartedCount);
+    json.AddNumber("TargetLow", d.TargetLow);
+    json.AddNumber("TargetHigh", d.TargetHigh);
+    json.Add("FirstName", Quoted(d.FirstName));
+    json.Add("LastName", Quoted(d.LastName));
+    json.Add("ReservedText", Quoted(d.ReservedText));
+    json.Add("SerialNumber", Quoted(d.SerialNumber));
+    json.AddNumber("MeterDate", d.MeterDate);
+    json.AddNumber("ShownDateOrder", d.ShownDateOrder);
+    json.AddNumber("ShownClockFormat", d.ShownClockFormat);
+    json.AddNumber("ShownUnit", d.ShownUnit);
+    json.Add("YValues", List(d.YValues, Float));
+    json.AddNumber("MeterLanguage", d.MeterLanguage);
+    json.Add("DayCounts", List(d.DayCounts, number));
+    json.Add("RangeCounts", List(d.RangeCounts, number));
+    json.Add("TimeRanges", List(d.TimeRanges, [](const TimeRange& r) {
+                 return '[' + QByteArray::number(r.Start) + ", " + QByteArray::number(r.End) + ']';
+             }));
+    json.Add("XValues", List(d.XValues, Float));
+    json.AddNumber("FirstDate", d.FirstDate);
+    json.AddNumber("LastDate", d.LastDate);
+    json.AddNumber("ByEvents", d.ByEvents);
+    json.AddNumber("GroupCount", d.GroupCount);
+    json.Add("GlucoseRanges", List(d.GlucoseRanges, [](const GlucoseRange& r) {
+                 return '[' + QByteArray::number(r.Low) + ", " + QByteArray::number(r.High) + ']';
+             }));
+    json.Add("TargetCounts", List(d.TargetCounts, Float));
     return json.Finish();
 }

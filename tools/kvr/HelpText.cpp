@@ -20,6 +20,11 @@ Commands:
   export-text FILE [-o OUT]   the text export, readings in document order
   meter show|set|clear ...    the meter's settings; clearing its memory
   clock show|sync|set ...     the meter's clock beside the computer's
+  chart FILE --kind main|target [-o FILE.kvg]
+                              a chart of all readings of a .kvr file
+  render FILE.kvg -o OUT.png|OUT.svg|OUT.pdf [--size WxH]
+                              a .kvg file's chart as a picture
+  dump FILE.kvg               every field of a .kvg file as JSON
 
   kvr COMMAND --help          the help of one command
   kvr --help                  this help
@@ -88,6 +93,31 @@ written; 4 or 5 the link could not be made; 10 to 90 the download failed
 (the value of its result code, with the program's message); 64 a usage error.
 )TEXT";
 
+const char ChartHelp[] = R"TEXT(Usage: kvr chart FILE --kind main|target [-o FILE.kvg]
+
+Makes the main or the target chart of the readings document FILE as
+Kelvora's chart commands make it, and saves it as a graph document. kvr has
+no readings list, so the chart takes all readings, whatever the profile's
+graph display setting. The target band and the shown settings come from the
+profile as in the program. Without -o the file is named after the chart's
+title with .kvg, and an existing file of that name is left alone; -o names
+the file, which it replaces. The saved file's name goes to standard output.
+
+Exit status: 0 done; 2 FILE could not be read or the chart not saved; 64 a
+usage error.
+)TEXT";
+
+const char RenderHelp[] = R"TEXT(Usage: kvr render FILE.kvg -o OUT.png|OUT.svg|OUT.pdf [--size WxH]
+
+Draws the chart of the graph document FILE.kvg with the program's own
+drawing, without a display, at WIDTHxHEIGHT pixels (800x500 unless --size
+says otherwise; a PDF page has that shape at 96 pixels an inch). The kind
+of picture follows the suffix of OUT.
+
+Exit status: 0 done; 2 FILE could not be read, its chart not made or OUT not
+written; 64 a usage error.
+)TEXT";
+
 const char DumpHelp[] = R"TEXT(Usage: kvr dump FILE
 
 Prints every field of the readings document FILE as one JSON object, texts
@@ -100,6 +130,13 @@ ControlCount and Readings: one [DayOfWeek, Date, Time, Value, Event] per
 reading, reading 0 (the newest) first. Dates are YYYYMMDD, times HHMM on the
 24-hour clock, values in the document's StorageUnit (1 mg/dL, 0 mmol/L in
 tenths), as stored.
+
+A graph document (.kvg) gives its fields instead, keys = field names:
+DocFormatNumber, UseSelection, ChartKind, ChartedCount, TargetLow,
+TargetHigh, FirstName, LastName, ReservedText, SerialNumber, MeterDate,
+ShownDateOrder, ShownClockFormat, ShownUnit, YValues, MeterLanguage,
+DayCounts, RangeCounts, TimeRanges, XValues, FirstDate, LastDate, ByEvents,
+GroupCount, GlucoseRanges and TargetCounts.
 
 Exit status: 0 done; 2 FILE could not be read; 64 a usage error.
 )TEXT";
@@ -151,6 +188,10 @@ QString CommandHelp(const QString& command)
 {
     if (command == QLatin1String("download"))
         return QString::fromUtf8(DownloadHelp);
+    if (command == QLatin1String("chart"))
+        return QString::fromUtf8(ChartHelp);
+    if (command == QLatin1String("render"))
+        return QString::fromUtf8(RenderHelp);
     if (command == QLatin1String("dump"))
         return QString::fromUtf8(DumpHelp);
     if (command == QLatin1String("stats"))

@@ -12,7 +12,8 @@ struct CommandName {
 constexpr CommandName Commands[] = {
     {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
     {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
-    {"export-text", ToolCommand::ExportText},
+    {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
+    {"render", ToolCommand::Render},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -39,6 +40,10 @@ bool Knows(ToolCommand command, const QString& option)
         return command == ToolCommand::Download;
     if (option == QLatin1String("--oldest-first"))
         return command == ToolCommand::ExportCsv;
+    if (option == QLatin1String("--kind"))
+        return command == ToolCommand::Chart;
+    if (option == QLatin1String("--size"))
+        return command == ToolCommand::Render;
     return false;
 }
 
@@ -170,6 +175,21 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             request.trace = value;
         } else if (option.name == QLatin1String("--device")) {
             request.device = value;
+        } else if (option.name == QLatin1String("--kind")) {
+            if (value == QLatin1String("main"))
+                request.chartKind = 5;
+            else if (value == QLatin1String("target"))
+                request.chartKind = 6;
+            else
+                return Refused(first, QStringLiteral("--kind takes main or target, not '%1'").arg(value));
+        } else if (option.name == QLatin1String("--size")) {
+            const QStringList parts = value.split(u'x');
+            bool wide = false;
+            bool high = false;
+            if (parts.size() == 2)
+                request.size = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
+            if (!wide || !high || request.size.width() < 1 || request.size.height() < 1)
+                return Refused(first, QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not '%1'").arg(value));
         } else if (option.name == QLatin1String("--port")) {
             bool number = false;
             request.port = value.toInt(&number);
@@ -178,6 +198,14 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         }
     }
 
+    if (*command == ToolCommand::Chart && request.chartKind == 0)
+        return Refused(first, QStringLiteral("chart needs --kind main or --kind target"));
+    if (*command == ToolCommand::Render) {
+        const QString suffix = request.output.section(u'.', -1).toLower();
+        if (request.output.isEmpty() || !request.output.contains(u'.') ||
+            (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
+            return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
+    }
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {
@@ -186,7 +214,9 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         return Accepted(request);
     }
     if (files.isEmpty())
-        return Refused(first, QStringLiteral("%1 needs the .kvr file to read").arg(first));
+        return Refused(first, QStringLiteral("%1 needs the %2 file to read")
+                                  .arg(first, *command == ToolCommand::Render ? QStringLiteral(".kvg")
+                                                                              : QStringLiteral(".kvr")));
     if (files.size() > 1)
         return Refused(first, QStringLiteral("%1 reads one file, not %2").arg(first).arg(files.size()));
     if (files.first().isEmpty())

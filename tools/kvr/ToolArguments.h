@@ -1,21 +1,24 @@
 #pragma once
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText };
+enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render };
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
     // With Help: the command whose help is wanted; empty for the overview.
     QString helpTopic;
-    QString file;    // the .kvr file of dump, stats and the exports
+    QString file;    // the .kvr (or .kvg) file of dump, stats, the exports, chart and render
     QString output;  // -o; empty: the default (standard output, or the title for download)
     QString capture; // --capture
     QString trace;   // --trace
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;
+    int chartKind = 0; // chart: --kind, 5 main or 6 target
+    QSize size{800, 500}; // render: --size
 };
 
 struct ParsedArguments {

@@ -14,6 +14,7 @@
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
+#include "graphs/GraphDoc.h"
 
 namespace {
 
@@ -58,10 +59,17 @@ int WithDocument(ToolEnvironment& environment, const ToolRequest& request, Comma
 
 int RunDump(ToolEnvironment& environment, const ToolRequest& request)
 {
-    return WithDocument(environment, request, [&](const CKvrDoc& document) {
-        return WriteStandardOutput(DocumentToJson(document), environment.prompter) ? ToolExit::Done
-                                                                                   : ToolExit::FileFailed;
-    });
+    ArgumentFileChooser chooser(QString(), environment.prompter);
+    ToolDocuments documents(environment.settings, environment.prompter, chooser);
+    const Document* document = documents.OpenDocument(request.file);
+    QByteArray json;
+    if (const auto* readings = dynamic_cast<const CKvrDoc*>(document))
+        json = DocumentToJson(*readings);
+    else if (const auto* graph = dynamic_cast<const CGraphDoc*>(document))
+        json = GraphToJson(*graph);
+    else
+        return ToolExit::FileFailed;
+    return WriteStandardOutput(json, environment.prompter) ? ToolExit::Done : ToolExit::FileFailed;
 }
 
 int RunStats(ToolEnvironment& environment, const ToolRequest& request)

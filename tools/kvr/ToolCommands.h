@@ -27,3 +27,5 @@ int RunStats(ToolEnvironment& environment, const ToolRequest& request);
 int RunExportCsv(ToolEnvironment& environment, const ToolRequest& request);
 int RunExportText(ToolEnvironment& environment, const ToolRequest& request);
 int RunDownload(ToolEnvironment& environment, const ToolRequest& request);
+int RunChart(ToolEnvironment& environment, const ToolRequest& request);
+int RunRender(ToolEnvironment& environment, const ToolRequest& request);

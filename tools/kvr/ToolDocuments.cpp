@@ -71,7 +71,7 @@ OutputTarget ResolveOutputTarget(const QString& output, const QString& extension
 void ShowRefusedOutput(const QString& output, Prompter& prompter)
 {
     prompter.Warning(QStringLiteral("%1 is neither a regular file nor a folder; nothing was saved.").arg(output),
-                     QStringLiteral("Name a .kvr file or an existing folder with -o."));
+                     QStringLiteral("Name a file or an existing folder with -o."));
 }
 
 QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& suggestedName, const QList<FileFilter>&,
@@ -90,7 +90,7 @@ QString ArgumentFileChooser::ChooseFileToSave(const QString&, const QString& sug
     const QFileInfo existing(path);
     if (existing.exists() || existing.isSymLink()) {
         m_prompter.Warning(QStringLiteral("%1 exists already and is left as it is.").arg(path),
-                           QStringLiteral("Name the file with -o to save the download elsewhere, or to replace "
+                           QStringLiteral("Name the file with -o to save it elsewhere, or to replace "
                                           "that file."));
         return QString();
     }
@@ -101,18 +101,21 @@ ToolDocuments::ToolDocuments(SettingsCache& settings, Prompter& prompter, FileCh
                              DownloadRunner* download)
     : m_prompter(prompter),
       m_manager(prompter, chooser, m_saveQuestion, m_recentFiles),
-      m_readings(m_manager.AddTemplate(MakeReadingsTemplate(settings, prompter, download)))
+      m_readings(m_manager.AddTemplate(MakeReadingsTemplate(settings, prompter, download))),
+      m_graphs(m_manager.AddTemplate(std::make_unique<DocumentTemplate>(Text(TextId::GraphDocTemplate), [this, &prompter] {
+          return std::make_unique<CGraphDoc>(prompter, [this] { return m_graphRequest; });
+      })))
 {
 }
 
 ToolDocuments::~ToolDocuments() = default;
 
-const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
+const Document* ToolDocuments::OpenDocument(const QString& file)
 {
     if (file == QLatin1String("-"))
         return LoadStream(STDIN_FILENO, QStringLiteral("standard input"));
     if (!IsStream(file))
-        return dynamic_cast<const CKvrDoc*>(m_manager.OpenDocumentFile(file));
+        return m_manager.OpenDocumentFile(file);
     const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         m_prompter.Warning(Text(TextId::DocumentOpenFailed).arg(file), QString::fromLocal8Bit(std::strerror(errno)));
@@ -121,6 +124,16 @@ const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
     const CKvrDoc* document = LoadStream(descriptor, file);
     ::close(descriptor);
     return document;
+}
+
+const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
+{
+    const Document* document = OpenDocument(file);
+    const auto* readings = dynamic_cast<const CKvrDoc*>(document);
+    if (document && !readings)
+        m_prompter.Warning(QStringLiteral("%1 is a chart, not a readings document.").arg(file),
+                           QStringLiteral("This command reads .kvr files."));
+    return readings;
 }
 
 const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownName)

@@ -7,6 +7,7 @@
 #include "framework/FileChooser.h"
 #include "framework/RecentFileList.h"
 #include "framework/SaveQuestion.h"
+#include "graphs/GraphDoc.h"
 
 class CKvrDoc;
 class Document;
@@ -59,12 +60,18 @@ public:
 
     DocumentManager& Manager() { return m_manager; }
     const DocumentTemplate& Readings() const { return m_readings; }
+    // Graph documents open from .kvg files; a new one is made from the
+    // request set here.
+    const DocumentTemplate& Graphs() const { return m_graphs; }
+    void SetGraphRequest(const GraphRequest& request) { m_graphRequest = request; }
 
     // The readings document of a file as the program opens it. "-" is
     // standard input; it and a pipe are read to their end first, since a
     // document is loaded from bytes that are all there. Null when it did not
     // open; the message has been shown.
     const CKvrDoc* OpenReadings(const QString& file);
+    // The same for either kind of document: a .kvg file opens as a chart.
+    const Document* OpenDocument(const QString& file);
 
 private:
     class NoSaveQuestion : public SaveQuestion
@@ -81,4 +88,6 @@ private:
     DocumentManager m_manager;
     DocumentTemplate& m_readings;
     std::unique_ptr<Document> m_streamed;
+    GraphRequest m_graphRequest;
+    DocumentTemplate& m_graphs;
 };

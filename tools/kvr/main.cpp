@@ -1,7 +1,8 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "ConsolePrompter.h"
 #include "HelpText.h"
@@ -35,6 +36,8 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::Stats: return RunStats(environment, request);
     case ToolCommand::ExportCsv: return RunExportCsv(environment, request);
     case ToolCommand::ExportText: return RunExportText(environment, request);
+    case ToolCommand::Chart: return RunChart(environment, request);
+    case ToolCommand::Render: return RunRender(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -48,14 +51,27 @@ int main(int argc, char* argv[])
     // A write past the file-size limit then fails with EFBIG and its message,
     // instead of the signal ending kvr halfway.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The meter link waits through Qt's event loop, as it does in the program.
-    QCoreApplication application(argc, argv);
-    ConsolePrompter prompter;
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (IsMeterToolCommand(arguments)) {
+    const bool meterCommand = IsMeterToolCommand(arguments);
+    const ParsedArguments parsed = meterCommand ? ParsedArguments{} : ParseToolArguments(arguments);
+
+    // The meter link waits through Qt's event loop, as it does in the
+    // program. Charts are drawn with fonts, which take a GUI application:
+    // offscreen, so that no display is needed.
+    std::unique_ptr<QCoreApplication> application;
+    if (!meterCommand && parsed.ok && parsed.request.command == ToolCommand::Render) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    ConsolePrompter prompter;
+
+    if (meterCommand) {
         ProfileStore profile;
         SettingsCache settings(profile, prompter);
         settings.Load();
@@ -63,7 +79,6 @@ int main(int argc, char* argv[])
         prompter.Finish(status);
         return status;
     }
-    const ParsedArguments parsed = ParseToolArguments(arguments);
     if (!parsed.ok) {
         const QByteArray usage =
             QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();

@@ -1,0 +1,34 @@
+#include "graphs/ChartedReadings.h"
+
+#include <algorithm>
+
+#include "document/ShownReadings.h"
+#include "graphs/ChartKind.h"
+
+ChartOrder ChartOrderOf(int32_t kind)
+{
+    const int32_t dated = DatedChartKind(kind);
+    return dated == ChartKind::Main || dated == ChartKind::XYScatter ? ChartOrder::Descending : ChartOrder::Ascending;
+}
+
+std::vector<ReadingIndex> ChartedReadings(uint32_t chartedCount, const std::vector<ReadingIndex>* selectedRows,
+                                          ChartOrder order)
+{
+    if (selectedRows) {
+        const size_t taken = std::min<size_t>(chartedCount, selectedRows->size());
+        return {selectedRows->begin(), selectedRows->begin() + long(taken)};
+    }
+    std::vector<ReadingIndex> numbers(chartedCount);
+    for (uint32_t k = 0; k < chartedCount; ++k)
+        numbers[k] = order == ChartOrder::Ascending ? k : chartedCount - 1 - k;
+    return numbers;
+}
+
+std::vector<ChartReading> ChartReadingsOf(const ShownReadings& shown)
+{
+    std::vector<ChartReading> readings;
+    readings.reserve(shown.Readings.size());
+    for (const ShownReading& r : shown.Readings)
+        readings.push_back({r.DayOfWeek, r.Date, r.Time, r.Value, r.Event, r.OverRange});
+    return readings;
+}

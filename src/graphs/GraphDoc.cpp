@@ -1,0 +1,128 @@
+#include "graphs/GraphDoc.h"
+
+#include "document/KvrDoc.h"
+#include "document/ShownReadings.h"
+#include "framework/Archive.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+#include "framework/View.h"
+#include "graphs/ChartKind.h"
+#include "graphs/ChartedReadings.h"
+#include "graphs/GraphCreation.h"
+#include "graphs/GraphFile.h"
+#include "resources/CommandIds.h"
+#include "settings/SettingsCache.h"
+
+namespace {
+// The settings' three answers to "which readings" and "which groups".
+constexpr int32_t AskTheUser = 2;
+} // namespace
+
+CGraphDoc::CGraphDoc(Prompter& prompter, GraphRequestSource request)
+    : m_prompter(prompter), m_request(std::move(request))
+{
+}
+
+bool CGraphDoc::OnNewDocument()
+{
+    if (!Document::OnNewDocument())
+        return false;
+    const GraphRequest request = m_request ? m_request() : GraphRequest{};
+    if (!request.Readings)
+        return false;
+    const CKvrDoc& readings = *request.Readings;
+    const SettingsCache& settings = readings.GetSettings();
+
+    m_useSelection = request.AllReadings ? 0 : settings.GetGraphReadingsSetting();
+    if (m_useSelection == AskTheUser)
+        m_useSelection = m_prompter.AskYesNo(Text(TextId::GraphAllQuestion)) ? 0 : 1;
+    else if (m_useSelection != 1)
+        m_useSelection = 0;
+
+    std::vector<ReadingIndex> selected;
+    uint32_t chartedCount = readings.GetReadingCount();
+    if (m_useSelection == 1) {
+        chartedCount = readings.GetSelectedCount();
+        if (chartedCount == 0) {
+            m_prompter.Warning(Text(TextId::GraphNoSelection));
+            return false;
+        }
+        selected = readings.GetSelectedReadings();
+    }
+
+    bool byEvents = false;
+    if (DatedChartKind(request.Kind) == ChartKind::StackedBar) {
+        const int32_t grouping = settings.GetStackedBarGroupsSetting();
+        byEvents = grouping == AskTheUser ? !m_prompter.AskYesNo(Text(TextId::StackedGroupingQuestion)) : grouping == 1;
+    }
+    Create(readings, request.Kind, m_useSelection == 1 ? &selected : nullptr, chartedCount, byEvents);
+    return true;
+}
+
+void CGraphDoc::Create(const CKvrDoc& readings, int32_t kind, const std::vector<ReadingIndex>* selectedRows,
+                       uint32_t chartedCount, bool byEvents)
+{
+    const std::vector<ReadingIndex> rows = ChartedReadings(chartedCount, selectedRows, ChartOrderOf(kind));
+    const ShownReadings shown = MakeShownReadings(readings, rows);
+    m_data = MakeGraphHead(kind, chartedCount, shown);
+    SetTitle(ComposeGraphTitle(m_data));
+    const ChartShaping shaping =
+        ReadChartShaping(readings.GetSettings().Store(), shown.Shown.Unit, byEvents, shown.ExtendedEvents);
+    BuildChartData(m_data, ChartReadingsOf(shown), shaping);
+    SetModifiedFlag(true);
+}
+
+GraphChartView* CGraphDoc::FirstChartView() const
+{
+    const std::vector<View*>& views = GetViews();
+    return views.empty() ? nullptr : dynamic_cast<GraphChartView*>(views.front());
+}
+
+void CGraphDoc::Serialize(Archive& archive)
+{
+    GraphFileOutcome outcome = GraphFileOutcome::Done;
+    if (archive.IsLoading()) {
+        GraphData loaded;
+        outcome = SerializeGraph(archive, loaded);
+        m_data = std::move(loaded);
+    } else {
+        // The chart holds the plotted values; the document's own copy stands
+        // in when its window has no chart.
+        GraphData saved = m_data;
+        const ChartComponent* component = nullptr;
+        ChartHandle chart;
+        if (GraphChartView* view = FirstChartView(); view && view->PlottedChart(component, chart))
+            TakePlottedValues(*component, chart, saved);
+        outcome = SerializeGraph(archive, saved);
+    }
+    if (outcome == GraphFileOutcome::KindNotSaved)
+        m_prompter.Error(Text(TextId::GraphSaveKindError));
+    else if (outcome == GraphFileOutcome::KindNotLoaded)
+        m_prompter.Error(Text(TextId::GraphLoadKindError));
+}
+
+bool CGraphDoc::KnowsCommand(int id) const
+{
+    return id == CommandId::Properties || id == CommandId::FileSendMail;
+}
+
+CommandState CGraphDoc::QueryCommand(int id) const
+{
+    if (id == CommandId::Properties) {
+        const ChartComponent* component = nullptr;
+        ChartHandle chart;
+        const GraphChartView* view = FirstChartView();
+        return view && view->PlottedChart(component, chart) ? CommandState::Enabled : CommandState::Disabled;
+    }
+    return Document::QueryCommand(id);
+}
+
+void CGraphDoc::OnCommand(int id)
+{
+    if (id == CommandId::Properties) {
+        if (GraphChartView* view = FirstChartView())
+            view->ShowChartProperties();
+        return;
+    }
+    Document::OnCommand(id);
+}

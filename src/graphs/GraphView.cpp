@@ -1,0 +1,148 @@
+#include "graphs/GraphView.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "framework/Prompter.h"
+#include "framework/Text.h"
+#include "graphs/ChartKind.h"
+#include "graphs/ChartOutput.h"
+#include "graphs/ChartPrintDialogs.h"
+#include "graphs/ChartSettings.h"
+#include "resources/CommandIds.h"
+
+namespace {
+int g_openChartCount = 0;
+constexpr int FirstControlNumber = 100;
+} // namespace
+
+CGraphView::CGraphView(CGraphDoc& document, Services services, QWidget* parent)
+    : QWidget(parent), m_document(document), m_services(services)
+{
+    setObjectName(QStringLiteral("GraphView"));
+    setFocusPolicy(Qt::StrongFocus);
+    // The chart window covers the view: there is no background to erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    document.AddView(*this);
+}
+
+CGraphView::~CGraphView()
+{
+    if (m_chart) {
+        m_services.Charts.DestroyChart(m_chart);
+        --g_openChartCount;
+    }
+}
+
+int CGraphView::OpenChartCount()
+{
+    return g_openChartCount;
+}
+
+void CGraphView::OnInitialUpdate()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    if (const std::optional<ChartObjectType> type = ChartObjectTypeOf(m_document.Data().ChartKind))
+        m_chart = m_services.Charts.CreateChart(*type, true, rect(), this, FirstControlNumber + g_openChartCount);
+    if (m_chart) {
+        ++g_openChartCount;
+        ApplyCommonSettings(m_services.Charts, m_chart);
+    } else {
+        m_services.Messages.Error(Text(TextId::GraphCreateFailed));
+    }
+    BuildChart();
+}
+
+void CGraphView::BuildChart()
+{
+    if (!m_chart)
+        return;
+    // The document keeps its values: another window on it builds the same
+    // chart.
+    SendChartOfKind(m_services.Charts, m_chart, m_document.Data());
+    m_services.Charts.Rebuild(m_chart);
+    m_services.Charts.RenderAt(m_chart, 0, 0);
+}
+
+QWidget* CGraphView::ChartWindow() const
+{
+    // The chart window is the view's one child.
+    return m_chart ? findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void CGraphView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (QWidget* window = ChartWindow())
+        window->setGeometry(rect());
+}
+
+void CGraphView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (QWidget* window = ChartWindow())
+        window->setFocus();
+}
+
+void CGraphView::PrintPage(QPrinter& printer)
+{
+    if (!m_chart)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_services.Messages.Warning(Text(TextId::ChartPrintFailed));
+        return;
+    }
+    // The painter's origin is the printable area's corner, in device pixels.
+    const QRectF printable(0, 0, printer.width(), printer.height());
+    m_services.Charts.RenderAt(m_chart, printer.width(), printer.height());
+    PlayChartPicture(painter, m_services.Charts.GetPicture(m_chart), printable);
+    painter.end();
+    m_services.Charts.RenderAt(m_chart, 0, 0);
+}
+
+void CGraphView::CopyChart()
+{
+    if (m_chart && !m_services.Charts.CopyToClipboard(m_chart, width(), height()))
+        m_services.Messages.Warning(Text(TextId::ChartCopyFailed));
+}
+
+bool CGraphView::PlottedChart(const ChartComponent*& component, ChartHandle& chart) const
+{
+    if (!m_chart)
+        return false;
+    component = &m_services.Charts;
+    chart = m_chart;
+    return true;
+}
+
+void CGraphView::ShowChartProperties()
+{
+    // The chart's look is not part of the document: nothing to mark modified.
+    if (m_chart)
+        m_services.Charts.ShowPropertiesDialog(m_chart, 0, 0);
+}
+
+CommandState CGraphView::QueryCommand(int id) const
+{
+    switch (id) {
+    case CommandId::FilePrint:
+    case CommandId::FilePrintPreview:
+    case CommandId::EditCopy: return m_chart ? CommandState::Enabled : CommandState::Disabled;
+    default: return CommandState::NotHandled;
+    }
+}
+
+void CGraphView::OnCommand(int id)
+{
+    const auto printPage = [this](QPrinter& printer) { PrintPage(printer); };
+    switch (id) {
+    case CommandId::FilePrint: m_services.Printing.Print(this, printPage); break;
+    case CommandId::FilePrintPreview: m_services.Printing.Preview(this, printPage); break;
+    case CommandId::EditCopy: CopyChart(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,143 @@
+// kvr chart, render and dump of graph documents: the chart the program
+// makes of all readings, named by its title and never replacing a file
+// unless named; the pictures drawn without a display; the command lines
+// refused.
+#include <QtTest>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "tools/KvrRun.h"
+
+namespace {
+QString Fixture()
+{
+    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestKvrCharts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartIsNamedByItsTitleAndReplacesNothing()
+    {
+        KvrBench bench;
+        const KvrResult made = bench.Run({"chart", Fixture(), "--kind", "main"});
+        QCOMPARE(made.exitCode, 0);
+        const QString saved = QString::fromLocal8Bit(made.out).trimmed();
+        QVERIFY2(saved.endsWith(QStringLiteral("][S12345678].kvg")), made.out);
+        QVERIFY(QFileInfo(saved).fileName().startsWith(QLatin1Char('[')));
+        const QByteArray bytes = ReadAll(saved);
+        QVERIFY(!bytes.isEmpty());
+
+        const KvrResult again = bench.Run({"chart", Fixture(), "--kind", "main"});
+        QCOMPARE(again.exitCode, 2);
+        QCOMPARE(ReadAll(saved), bytes);
+
+        const KvrResult named = bench.Run({"chart", Fixture(), "--kind", "main", "-o", saved});
+        QCOMPARE(named.exitCode, 0);
+        QCOMPARE(ReadAll(saved), bytes);
+    }
+
+    void dumpOfAGraph_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("chartKind");
+        QTest::newRow("main") << "main" << 5;
+        QTest::newRow("target") << "target" << 6;
+    }
+    void dumpOfAGraph()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, chartKind);
+        KvrBench bench;
+        // The tool charts every reading, whatever the profile says.
+        bench.store->WriteInt(QStringLiteral("DocLoad"), QStringLiteral("GraphDisplay"), 1);
+        const QString out = bench.dir.filePath(QStringLiteral("chart.kvg"));
+        QCOMPARE(bench.Run({"chart", Fixture(), "--kind", kind, "-o", out}).exitCode, 0);
+        const KvrResult dump = bench.Run({"dump", out});
+        QCOMPARE(dump.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
+        const std::unique_ptr<CKvrDoc> readings = bench.Load(Fixture());
+        QVERIFY(readings);
+        QCOMPARE(json.keys().size(), 26);
+        QCOMPARE(json.value("ChartKind").toInt(), chartKind);
+        QCOMPARE(json.value("ChartedCount").toInt(), int(readings->GetReadingCount()));
+        QCOMPARE(json.value("SerialNumber").toString(), readings->GetSerialNumber());
+        QCOMPARE(json.value("LastName").toString(), readings->GetLastName());
+        if (chartKind == 5) {
+            // The oldest reading first.
+            const QJsonArray values = json.value("YValues").toArray();
+            QCOMPARE(values.size(), 2);
+            QCOMPARE(values[0].toDouble(), double(readings->GetShownValue(1)));
+            QCOMPARE(values[1].toDouble(), double(readings->GetShownValue(0)));
+        } else {
+            const QJsonArray counts = json.value("TargetCounts").toArray();
+            QCOMPARE(counts.size(), 3);
+            QCOMPARE(counts[0].toDouble() + counts[1].toDouble() + counts[2].toDouble(), 2.0);
+        }
+    }
+
+    void renderDrawsWithoutADisplay()
+    {
+        KvrBench bench;
+        const QString chart = bench.dir.filePath(QStringLiteral("chart.kvg"));
+        QCOMPARE(bench.Run({"chart", Fixture(), "--kind", "main", "-o", chart}).exitCode, 0);
+        const QString png = bench.dir.filePath(QStringLiteral("chart.png"));
+        const QString svg = bench.dir.filePath(QStringLiteral("chart.svg"));
+        const QString pdf = bench.dir.filePath(QStringLiteral("chart.pdf"));
+        QCOMPARE(bench.Run({"render", chart, "-o", png, "--size", "500x300"}).exitCode, 0);
+        QCOMPARE(QImage(png).size(), QSize(500, 300));
+        QCOMPARE(bench.Run({"render", chart, "-o", svg}).exitCode, 0);
+        QVERIFY(ReadAll(svg).contains("[S12345678]"));
+        QCOMPARE(bench.Run({"render", chart, "-o", pdf}).exitCode, 0);
+        QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+
+        const QString huge = bench.dir.filePath(QStringLiteral("huge.png"));
+        const KvrResult refused = bench.Run({"render", chart, "-o", huge, "--size", "100000x100000"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(!QFile::exists(huge));
+        QVERIFY2(!refused.err.contains("QPainter"), refused.err);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("hint");
+        QTest::newRow("chart without a kind") << QStringList{"chart", "a.kvr"} << QByteArray("Try 'kvr chart --help'.");
+        QTest::newRow("chart of another kind") << QStringList{"chart", "a.kvr", "--kind", "pie"}
+                                               << QByteArray("Try 'kvr chart --help'.");
+        QTest::newRow("render without -o") << QStringList{"render", "a.kvg"} << QByteArray("Try 'kvr render --help'.");
+        QTest::newRow("render to a gif") << QStringList{"render", "a.kvg", "-o", "a.gif"}
+                                         << QByteArray("Try 'kvr render --help'.");
+        QTest::newRow("render at no size") << QStringList{"render", "a.kvg", "-o", "a.png", "--size", "0x300"}
+                                           << QByteArray("Try 'kvr render --help'.");
+        QTest::newRow("render at a word") << QStringList{"render", "a.kvg", "-o", "a.png", "--size", "big"}
+                                          << QByteArray("Try 'kvr render --help'.");
+        QTest::newRow("size on chart") << QStringList{"chart", "a.kvr", "--kind", "main", "--size", "1x1"}
+                                       << QByteArray("Try 'kvr chart --help'.");
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, hint);
+        KvrBench bench;
+        const KvrResult run = bench.Run(arguments);
+        QCOMPARE(run.exitCode, 64);
+        QVERIFY2(run.err.startsWith("kvr: ") && run.err.endsWith(hint + '\n'), run.err);
+        QCOMPARE(QDir(bench.workDir).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKvrCharts)
+#include "test_kvr_charts.moc"
