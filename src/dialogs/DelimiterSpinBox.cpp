@@ -4,8 +4,7 @@
 
 #include "dialogs/TimeRangesState.h"
 
-DelimiterSpinBox::DelimiterSpinBox(QWidget* parent)
-    : QSpinBox(parent)
+DelimiterSpinBox::DelimiterSpinBox(QWidget* parent) : QSpinBox(parent)
 {
     setRange(DelimiterMinimum, DelimiterMaximum);
     setAlignment(Qt::AlignCenter);

@@ -13,13 +13,13 @@
 #include "framework/Text.h"
 
 CGraphRangesDlg::CGraphRangesDlg(ProfileStore& store, Prompter& prompter, QWidget* owner)
-    : QDialog(owner)
-    , m_store(store)
-    , m_prompter(prompter)
-    , m_mgdlBox(MakeUnitBox(GlucoseUnit::MgdL, m_mgdl))
-    , m_mmolBox(MakeUnitBox(GlucoseUnit::MmolL, m_mmol))
-    , m_ok(new QPushButton(Text(TextId::ButtonOk), this))
-    , m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
+    : QDialog(owner),
+      m_store(store),
+      m_prompter(prompter),
+      m_mgdlBox(MakeUnitBox(GlucoseUnit::MgdL, m_mgdl)),
+      m_mmolBox(MakeUnitBox(GlucoseUnit::MmolL, m_mmol)),
+      m_ok(new QPushButton(Text(TextId::ButtonOk), this)),
+      m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
 {
     setWindowTitle(Text(TextId::GlucoseRangesCaption));
     setModal(true);

@@ -63,14 +63,9 @@ GraphRangesFault CheckGraphRanges(const GraphRangesValues& values)
 bool StoreGraphRanges(ProfileStore& store, Prompter& prompter, const GraphRangesValues& values)
 {
     switch (CheckGraphRanges(values)) {
-    case GraphRangesFault::Reversed:
-        prompter.Information(Text(TextId::GlucoseRangeReversed));
-        return false;
-    case GraphRangesFault::Overlap:
-        prompter.Information(Text(TextId::GlucoseRangeOverlap));
-        return false;
-    case GraphRangesFault::None:
-        break;
+    case GraphRangesFault::Reversed: prompter.Information(Text(TextId::GlucoseRangeReversed)); return false;
+    case GraphRangesFault::Overlap: prompter.Information(Text(TextId::GlucoseRangeOverlap)); return false;
+    case GraphRangesFault::None: break;
     }
     if (!WriteBands(store, GlucoseUnit::MgdL, values.Mgdl) || !WriteBands(store, GlucoseUnit::MmolL, values.Mmol)) {
         prompter.Warning(Text(TextId::UnableToSaveGlucoseRange));

@@ -35,12 +35,12 @@ QSpinBox* NumberSpin(int minimum, int maximum, QWidget* parent)
 } // namespace
 
 CTimeRangesDlg::CTimeRangesDlg(ProfileStore& store, Prompter& prompter, QWidget* owner)
-    : QDialog(owner)
-    , m_store(store)
-    , m_prompter(prompter)
-    , m_delimiter(new DelimiterSpinBox(this))
-    , m_ok(new QPushButton(Text(TextId::ButtonOk), this))
-    , m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
+    : QDialog(owner),
+      m_store(store),
+      m_prompter(prompter),
+      m_delimiter(new DelimiterSpinBox(this)),
+      m_ok(new QPushButton(Text(TextId::ButtonOk), this)),
+      m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
 {
     setWindowTitle(Text(TextId::TimeRangesCaption));
     setModal(true);

@@ -68,14 +68,9 @@ bool StoreTimeRanges(ProfileStore& store, Prompter& prompter, const TimeRangesVa
 {
     const auto ranges = ComposeTimeRanges(values);
     switch (CheckTimeRanges(ranges)) {
-    case TimeRangesFault::Reversed:
-        prompter.Information(Text(TextId::TimeRangeReversed));
-        return false;
-    case TimeRangesFault::Overlap:
-        prompter.Information(Text(TextId::TimeRangeOverlap));
-        return false;
-    case TimeRangesFault::None:
-        break;
+    case TimeRangesFault::Reversed: prompter.Information(Text(TextId::TimeRangeReversed)); return false;
+    case TimeRangesFault::Overlap: prompter.Information(Text(TextId::TimeRangeOverlap)); return false;
+    case TimeRangesFault::None: break;
     }
     std::array<int, ProfileKey::TimeRangeBoundCount> bounds{};
     for (int k = 0; k < TimeRangeCount; ++k) {

@@ -88,8 +88,8 @@ void TestGraphRangesState::check_data()
         << kMgdlDefaults << GraphBands{{{6, 6}, {6, 6}, {62, 88}, {89, 139}}} << kOverlap;
     QTest::newRow("mg/dL high below low")
         << GraphBands{{{10, 60}, {61, 110}, {160, 111}, {161, 250}}} << kMmolDefaults << kReversed;
-    QTest::newRow("mmol/L high below low") << kMgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 88}, {139, 89}}}
-                                           << kReversed;
+    QTest::newRow("mmol/L high below low")
+        << kMgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 88}, {139, 89}}} << kReversed;
     // Every band of both units first: mg/dL overlaps, yet the mmol/L order is the message.
     QTest::newRow("mmol/L reversed, mg/dL overlapping")
         << GraphBands{{{10, 60}, {60, 110}, {111, 160}, {161, 250}}}
@@ -122,8 +122,7 @@ void TestGraphRangesState::okWritesInOrder()
     QVERIFY(StoreGraphRanges(f.store, f.prompter, values));
     QCOMPARE(f.store.writes, EveryWrite());
     QCOMPARE(ReadGraphGlucoseRanges(f.store, GlucoseUnit::MgdL), (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(ReadGraphGlucoseRanges(f.store, GlucoseUnit::MmolL),
-             (std::array<int, 8>{11, 12, 13, 14, 15, 16, 17, 18}));
+    QCOMPARE(ReadGraphGlucoseRanges(f.store, GlucoseUnit::MmolL), (std::array<int, 8>{11, 12, 13, 14, 15, 16, 17, 18}));
 }
 
 void TestGraphRangesState::failedWriteKeepsTheDialogOpen_data()

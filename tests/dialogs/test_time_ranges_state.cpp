@@ -154,15 +154,14 @@ void TestTimeRangesState::check_data()
     QTest::newRow("Dinner ends when Bedtime starts")
         << Ranges{{{630, 830}, {1100, 1300}, {1600, 1900}, {1900, 2100}}} << kOverlap;
     QTest::newRow("start equals end") << Ranges{{{630, 830}, {1200, 1200}, {1600, 1859}, {1900, 2100}}} << QString();
-    QTest::newRow("a whole day in four")
-        << Ranges{{{0, 559}, {600, 1159}, {1200, 1759}, {1800, 2359}}} << QString();
+    QTest::newRow("a whole day in four") << Ranges{{{0, 559}, {600, 1159}, {1200, 1759}, {1800, 2359}}} << QString();
     QTest::newRow("Lunch inside Breakfast")
         << Ranges{{{600, 2000}, {1100, 1300}, {2030, 2040}, {2100, 2200}}} << kOverlap;
     QTest::newRow("out of order, apart") << Ranges{{{1900, 2100}, {1600, 1859}, {1100, 1300}, {630, 830}}} << QString();
     QTest::newRow("out of order, overlapping")
         << Ranges{{{1900, 2100}, {630, 830}, {1100, 1300}, {2000, 2030}}} << kOverlap;
-    QTest::newRow("two equal single minutes") << Ranges{{{500, 500}, {500, 500}, {1600, 1859}, {1900, 2100}}}
-                                              << kOverlap;
+    QTest::newRow("two equal single minutes")
+        << Ranges{{{500, 500}, {500, 500}, {1600, 1859}, {1900, 2100}}} << kOverlap;
     QTest::newRow("Breakfast ends before it starts")
         << Ranges{{{900, 600}, {1100, 1300}, {1600, 1859}, {1900, 2100}}} << kReversed;
     QTest::newRow("Bedtime across midnight")
@@ -182,8 +181,8 @@ void TestTimeRangesState::check()
     if (accepted) {
         QVERIFY(f.prompter.messages.isEmpty());
         QCOMPARE(ReadTimeRangeBounds(f.store),
-                 (std::array<int, 8>{ranges[0].Start, ranges[0].End, ranges[1].Start, ranges[1].End,
-                                     ranges[2].Start, ranges[2].End, ranges[3].Start, ranges[3].End}));
+                 (std::array<int, 8>{ranges[0].Start, ranges[0].End, ranges[1].Start, ranges[1].End, ranges[2].Start,
+                                     ranges[2].End, ranges[3].Start, ranges[3].End}));
     } else {
         QCOMPARE(f.prompter.Texts(), QStringList{message});
         QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Information);
@@ -209,9 +208,12 @@ void TestTimeRangesState::failedWriteKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("failingKey");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first range key") << "Range0" << "Unable to save time ranges.";
-    QTest::newRow("a middle range key") << "Range5" << "Unable to save time ranges.";
-    QTest::newRow("delimiter") << "Delimiter" << "Unable to save logbook delimiter.";
+    QTest::newRow("first range key") << "Range0"
+                                     << "Unable to save time ranges.";
+    QTest::newRow("a middle range key") << "Range5"
+                                        << "Unable to save time ranges.";
+    QTest::newRow("delimiter") << "Delimiter"
+                               << "Unable to save logbook delimiter.";
 }
 
 void TestTimeRangesState::failedWriteKeepsTheDialogOpen()
