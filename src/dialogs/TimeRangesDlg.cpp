@@ -35,24 +35,23 @@ QSpinBox* NumberSpin(int minimum, int maximum, QWidget* parent)
 } // namespace
 
 CTimeRangesDlg::CTimeRangesDlg(ProfileStore& store, Prompter& prompter, QWidget* owner)
-    : QDialog(owner),
-      m_store(store),
-      m_prompter(prompter),
-      m_delimiter(new DelimiterSpinBox(this)),
-      m_ok(new QPushButton(Text(TextId::ButtonOk), this)),
-      m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
+    : QDialog(owner), m_store(store), m_prompter(prompter)
 {
     setWindowTitle(Text(TextId::TimeRangesCaption));
     setModal(true);
     const DialogUnits units(font());
     m_unitsSize = units.Size(275, 228);
 
+    // Made in the order the tab key goes: the times from Breakfast's start,
+    // then the right-hand column from the top.
     auto* ranges = new QVBoxLayout;
     ranges->setSpacing(units.Y(4));
     for (int k = 0; k < TimeRangeCount; ++k)
         ranges->addWidget(MakeRangeBox(k));
-
+    m_ok = new QPushButton(Text(TextId::ButtonOk), this);
+    m_cancel = new QPushButton(Text(TextId::ButtonCancel), this);
     auto* delimiterBox = new QGroupBox(Text(TextId::DelimiterGroup), this);
+    m_delimiter = new DelimiterSpinBox(delimiterBox);
     auto* delimiterLayout = new QVBoxLayout(delimiterBox);
     delimiterLayout->addWidget(m_delimiter);
     KeepTitleWhole(*delimiterBox);

@@ -58,7 +58,7 @@ private:
     QSize m_unitsSize;
     std::array<TimeFields, RangeTimeCount> m_times{};
     std::array<QGroupBox*, TimeRangeCount> m_rangeBoxes{};
-    DelimiterSpinBox* m_delimiter;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    DelimiterSpinBox* m_delimiter = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };

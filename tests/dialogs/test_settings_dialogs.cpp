@@ -376,6 +376,17 @@ void TestSettingsDialogs::timeRangesOpensOnTheDefaults()
     QCOMPARE(dialog.Minute(7)->maximum(), 59);
     QCOMPARE(dialog.Delimiter()->text(), QStringLiteral("\\"));
     QVERIFY(dialog.OkButton()->isDefault());
+    // The tab key goes through the times in order, then OK, Cancel and the delimiter.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.Hour(0));
+    QList<QWidget*> chain;
+    for (QWidget* w = dialog.Hour(0); chain.size() < 100 && !chain.contains(w); w = w->nextInFocusChain())
+        chain.append(w);
+    const QList<QWidget*> order = {dialog.Hour(0), dialog.Minute(0), dialog.Hour(1), dialog.Hour(7),
+                                   dialog.Minute(7), dialog.OkButton(), dialog.CancelButton(), dialog.Delimiter()};
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY2(chain.indexOf(order[i - 1]) < chain.indexOf(order[i]), qPrintable(QString::number(i)));
     // Each time's AM and PM are a pair of their own.
     dialog.Pm(0)->click();
     QVERIFY(dialog.Am(1)->isChecked());
