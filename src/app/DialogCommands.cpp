@@ -2,8 +2,10 @@
 
 #include "dialogs/DocPropertiesDlg.h"
 #include "dialogs/DownloadLogDlg.h"
+#include "dialogs/GraphRangesDlg.h"
 #include "dialogs/OptionsPropertySheet.h"
 #include "dialogs/SerialDevices.h"
+#include "dialogs/TimeRangesDlg.h"
 #include "document/KvrDoc.h"
 #include "resources/CommandIds.h"
 #include "settings/SettingsCache.h"
@@ -29,6 +31,8 @@ CommandState DialogCommands::QueryCommand(int id) const
 {
     switch (id) {
     case CommandId::ViewDownloadLog:
+    case CommandId::TimeRanges:
+    case CommandId::GraphGlucoseRanges:
     case CommandId::ChangeSettings:
         return CommandState::Enabled;
     default:
@@ -40,6 +44,12 @@ void DialogCommands::OnCommand(int id)
 {
     if (id == CommandId::ViewDownloadLog) {
         CDownloadLogDlg dialog(m_settings.Store(), m_owner());
+        dialog.exec();
+    } else if (id == CommandId::TimeRanges) {
+        CTimeRangesDlg dialog(m_settings.Store(), m_prompter, m_owner());
+        dialog.exec();
+    } else if (id == CommandId::GraphGlucoseRanges) {
+        CGraphRangesDlg dialog(m_settings.Store(), m_prompter, m_owner());
         dialog.exec();
     } else if (id == CommandId::ChangeSettings) {
         COptionsPropertySheet sheet(m_settings, m_prompter, m_refreshReadingViews, SystemSerialDevices(), m_owner());

@@ -8,8 +8,9 @@ class Prompter;
 class QWidget;
 class SettingsCache;
 
-// The commands that open the settings dialogs: "Change Settings..." and
-// "View Download Log" for the whole program, "Document Properties" for a
+// The commands that open the settings dialogs: "Change Settings...", "View
+// Download Log", "Display/Set Time Ranges..." and "Display/Set Graph Blood
+// Glucose Ranges..." for the whole program, "Document Properties" for a
 // readings document. Each dialog is modal over the main window.
 class DialogCommands : public CommandTarget
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QSpinBox>
 
-// A target boundary: a read-only, right-aligned number stepped by its arrows
+// A target or glucose band boundary: a read-only, right-aligned number stepped by its arrows
 // or the arrow keys, in whole mg/dL or tenths of mmol/L. Every press is
 // reported, also at the end of the range, where the value stays.
 class TargetSpinBox : public QSpinBox

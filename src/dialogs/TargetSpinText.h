@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The target fields of the options sheet and of Document Properties: one spin
-// step is 1 mg/dL or a tenth of a mmol/L.
+// The target and glucose band fields of the options sheet, Document Properties
+// and the graph glucose ranges: one spin step is 1 mg/dL or a tenth of a mmol/L.
 inline constexpr int MgdlTargetMaximum = 600;
 inline constexpr int MmolTargetMaximum = 333; // tenths: 33.3 mmol/L
 

@@ -355,6 +355,9 @@ KVR_TEXT(TimeRangesCaption, 101300, "Log Book/Time Ranges")
 KVR_TEXT(HoursMinutesLabel, 101301, "Hours : Minutes")
 KVR_TEXT(TimeRangeTo, 101302, "TO")
 KVR_TEXT(DelimiterGroup, 101303, "Delimiter")
+// Log Book/Time Ranges dialog: the profile could not be written
+KVR_TEXT(UnableToSaveTimeRanges, 101304, "Unable to save time ranges.")
+KVR_TEXT(UnableToSaveDelimiter, 101305, "Unable to save logbook delimiter.")
 
 // Download Log dialog
 KVR_TEXT(DownloadLogCaption, 101400, "Download Log...")

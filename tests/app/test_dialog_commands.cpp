@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "app/AppFixture.h"
@@ -11,10 +13,13 @@
 #include "dialogs/DocLoadPropertyPage.h"
 #include "dialogs/DocPropertiesDlg.h"
 #include "dialogs/DownloadLogDlg.h"
+#include "dialogs/GraphRangesDlg.h"
 #include "dialogs/OptionsPropertySheet.h"
 #include "dialogs/RadioGroupBox.h"
-#include "settings/ProfileKeys.h"
+#include "dialogs/TargetSpinBox.h"
+#include "dialogs/TimeRangesDlg.h"
 #include "resources/CommandIds.h"
+#include "settings/ProfileKeys.h"
 #include "views/KvrView.h"
 #include "views/ReadingListModel.h"
 
@@ -49,6 +54,15 @@ CKvrDoc& NewMgdlDocument(AppFixture& f)
     return *doc;
 }
 
+// Modal, and shown with its middle over the main window's.
+void VerifyModalOverMainWindow(AppFixture& f, QDialog& dialog)
+{
+    QVERIFY(dialog.isModal());
+    QVERIFY(dialog.isVisible());
+    const QPoint offset = dialog.frameGeometry().center() - f.Frame().frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
 QString UnitTitle(AppFixture& f)
 {
     auto* list = dynamic_cast<CKvrView*>(f.Frame().ActiveFrame()->GetActiveView());
@@ -66,6 +80,8 @@ private slots:
     void changedSettingShowsAtOnce();
     void documentPropertiesEditsTheActiveDocument();
     void downloadLogShowsTheDownload();
+    void timeRangesStoresTheRanges();
+    void graphRangesStoresTheBands();
 };
 
 void TestDialogCommands::enabled_data()
@@ -78,6 +94,10 @@ void TestDialogCommands::enabled_data()
     QTest::newRow("Change Settings..., readings") << int(CommandId::ChangeSettings) << true << true;
     QTest::newRow("Document Properties, readings") << int(CommandId::Properties) << true << true;
     QTest::newRow("Document Properties, no window") << int(CommandId::Properties) << false << false;
+    QTest::newRow("Time Ranges, no window") << int(CommandId::TimeRanges) << false << true;
+    QTest::newRow("Time Ranges, readings") << int(CommandId::TimeRanges) << true << true;
+    QTest::newRow("Graph Glucose Ranges, no window") << int(CommandId::GraphGlucoseRanges) << false << true;
+    QTest::newRow("Graph Glucose Ranges, readings") << int(CommandId::GraphGlucoseRanges) << true << true;
 }
 
 void TestDialogCommands::enabled()
@@ -135,6 +155,37 @@ void TestDialogCommands::downloadLogShowsTheDownload()
         QCOMPARE(dialog.Line(1)->text(), QString());
         dialog.OkButton()->click();
     });
+}
+
+void TestDialogCommands::timeRangesStoresTheRanges()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    f.prompter.messages.clear();
+    WithDialog<CTimeRangesDlg>(f, CommandId::TimeRanges, [&f](CTimeRangesDlg& dialog) {
+        VerifyModalOverMainWindow(f, dialog);
+        QCOMPARE(dialog.Hour(0)->value(), 6);
+        dialog.Hour(0)->setValue(5);
+        dialog.OkButton()->click();
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(ReadTimeRangeBounds(f.profile)[0], 530);
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestDialogCommands::graphRangesStoresTheBands()
+{
+    AppFixture f;
+    QVERIFY(f.Start());
+    WithDialog<CGraphRangesDlg>(f, CommandId::GraphGlucoseRanges, [&f](CGraphRangesDlg& dialog) {
+        VerifyModalOverMainWindow(f, dialog);
+        QCOMPARE(dialog.Low(GlucoseUnit::MgdL, 0)->text(), QStringLiteral("10.0"));
+        dialog.Low(GlucoseUnit::MgdL, 0)->setValue(20);
+        dialog.OkButton()->click();
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(ReadGraphGlucoseRanges(f.profile, GlucoseUnit::MgdL)[0], 20);
 }
 
 QTEST_MAIN(TestDialogCommands)

@@ -10,18 +10,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 
+#include "dialogs/DelimiterSpinBox.h"
 #include "dialogs/DialogsFixture.h"
 #include "dialogs/DocLoadPropertyPage.h"
 #include "dialogs/DocPropertiesDlg.h"
 #include "dialogs/DownloadLogDlg.h"
+#include "dialogs/GraphRangesDlg.h"
 #include "dialogs/OptionsPropertySheet.h"
 #include "dialogs/PortPropPage.h"
 #include "dialogs/PrintPropertyPage.h"
 #include "dialogs/RadioGroupBox.h"
 #include "dialogs/TargetBandBox.h"
 #include "dialogs/TargetPropertyPage.h"
+#include "dialogs/TimeRangesDlg.h"
 
 namespace {
 const std::vector<SerialDevice> kDevices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB-Serial Controller"}};
@@ -59,11 +63,30 @@ void VerifyCentredOver(QWidget& dialog, QWidget& owner)
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(offset.x()).arg(offset.y()).arg(dialog.width()).arg(dialog.height())));
 }
 
+// Types `text` over what a spin shows, as a user who selects the field first.
+void TypeInto(QAbstractSpinBox* spin, const QString& text)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+}
+
+// The time ranges dialog's time `time` as "h : m AM".
+QString Shown(const CTimeRangesDlg& dialog, int time)
+{
+    return dialog.Hour(time)->text() + " : " + dialog.Minute(time)->text() + " " +
+           (dialog.Am(time)->isChecked()   ? "AM"
+            : dialog.Pm(time)->isChecked() ? "PM"
+                                           : "?");
+}
+
 QAbstractButton* PortButton(COptionsPropertySheet& sheet, int index)
 {
     return sheet.PortPage()->Ports()->button(index);
 }
 } // namespace
+
+Q_DECLARE_METATYPE(PromptIcon)
 
 class TestSettingsDialogs : public QObject
 {
@@ -80,6 +103,16 @@ private slots:
     void docPropertiesRefusesReversedBand();
     void docPropertiesLimits();
     void downloadLogLines();
+    void timeRangesOpensOnTheDefaults();
+    void timeRangesRefusedOverlapStaysOpen();
+    void timeRangesTypedTimesAndDelimiter();
+    void timeRangesFailedWriteStaysOpen();
+    void timeRangesCancelStoresNothing();
+    void graphRangesOpensOnTheStore();
+    void graphRangesSpinEnds();
+    void graphRangesStayOpenOnEachMessage_data();
+    void graphRangesStayOpenOnEachMessage();
+    void graphRangesOkAndCancel();
     void dialogsAreWholeAndCentred_data();
     void dialogsAreWholeAndCentred();
 };
@@ -326,12 +359,269 @@ void TestSettingsDialogs::downloadLogLines()
     QVERIFY(f.store.writes.isEmpty());
 }
 
+void TestSettingsDialogs::timeRangesOpensOnTheDefaults()
+{
+    DialogsFixture f;
+    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Log Book/Time Ranges"));
+    const QStringList names = {"Breakfast", "Lunch", "Dinner", "Bedtime"};
+    const QStringList shown = {"6 : 30 AM", "8 : 30 AM", "11 : 0 AM", "1 : 0 PM",
+                               "4 : 0 PM",  "6 : 59 PM", "7 : 0 PM",  "9 : 0 PM"};
+    for (int k = 0; k < TimeRangeCount; ++k) {
+        QCOMPARE(dialog.RangeBox(k)->title(), names[k]);
+        QCOMPARE(Shown(dialog, 2 * k) + " TO " + Shown(dialog, 2 * k + 1), shown[2 * k] + " TO " + shown[2 * k + 1]);
+    }
+    QCOMPARE(dialog.Hour(0)->minimum(), 1);
+    QCOMPARE(dialog.Hour(0)->maximum(), 12);
+    QCOMPARE(dialog.Minute(7)->maximum(), 59);
+    QCOMPARE(dialog.Delimiter()->text(), QStringLiteral("\\"));
+    QVERIFY(dialog.OkButton()->isDefault());
+    // The tab key goes through the times in order, then OK, Cancel and the delimiter.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.Hour(0));
+    QList<QWidget*> chain;
+    for (QWidget* w = dialog.Hour(0); chain.size() < 100 && !chain.contains(w); w = w->nextInFocusChain())
+        chain.append(w);
+    const QList<QWidget*> order = {dialog.Hour(0), dialog.Minute(0), dialog.Hour(1), dialog.Hour(7),
+                                   dialog.Minute(7), dialog.OkButton(), dialog.CancelButton(), dialog.Delimiter()};
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY2(chain.indexOf(order[i - 1]) < chain.indexOf(order[i]), qPrintable(QString::number(i)));
+    // Each time's AM and PM are a pair of their own.
+    dialog.Pm(0)->click();
+    QVERIFY(dialog.Am(1)->isChecked());
+    QVERIFY(dialog.Pm(0)->isChecked());
+}
+
+void TestSettingsDialogs::timeRangesRefusedOverlapStaysOpen()
+{
+    DialogsFixture f;
+    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    dialog.show();
+    // Dinner to end at 7 : 00 PM, when Bedtime starts.
+    dialog.Hour(5)->setFocus();
+    QTest::keyClick(dialog.Hour(5), Qt::Key_Up);
+    TypeInto(dialog.Minute(5), "0");
+    QCOMPARE(Shown(dialog, 5), QStringLiteral("7 : 0 PM"));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.front().text.startsWith("Invalid range(s) (range overlaps)."));
+    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Information);
+    QVERIFY(f.store.writes.isEmpty());
+    // The user's values stay; ending Dinner a minute earlier is accepted.
+    QCOMPARE(Shown(dialog, 5), QStringLiteral("7 : 0 PM"));
+    QTest::keyClick(dialog.Hour(5), Qt::Key_Down);
+    TypeInto(dialog.Minute(5), "59");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(dialog.Ranges()[2], (TimeRange{1600, 1859}));
+}
+
+void TestSettingsDialogs::timeRangesTypedTimesAndDelimiter()
+{
+    DialogsFixture f;
+    {
+        CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+        dialog.show();
+        // Breakfast from 12 : 05 AM.
+        TypeInto(dialog.Hour(0), "12");
+        TypeInto(dialog.Minute(0), "5");
+        // A minute beyond 59 cannot be typed.
+        TypeInto(dialog.Minute(1), "75");
+        QCOMPARE(dialog.Minute(1)->text(), QStringLiteral("7"));
+
+        DelimiterSpinBox* delimiter = dialog.Delimiter();
+        delimiter->setFocus();
+        QTest::keyClick(delimiter, Qt::Key_Up);
+        QCOMPARE(delimiter->text(), QStringLiteral("]"));
+        // A typed character takes the place of the one shown, wherever the cursor stands.
+        QTest::keyClick(delimiter, Qt::Key_End);
+        QTest::keyClicks(delimiter, "|");
+        QCOMPARE(delimiter->text(), QStringLiteral("|"));
+        QTest::keyClick(delimiter, Qt::Key_Home);
+        QTest::keyClicks(delimiter, ";");
+        QCOMPARE(delimiter->text(), QStringLiteral(";"));
+        // A space is no delimiter.
+        QTest::keyClicks(delimiter, " ");
+        QCOMPARE(delimiter->text(), QStringLiteral(";"));
+        QCOMPARE(delimiter->value(), int(';'));
+        // The arrows go no further than the printable characters.
+        delimiter->setValue(DelimiterMaximum);
+        QTest::keyClick(delimiter, Qt::Key_Up);
+        QCOMPARE(delimiter->text(), QStringLiteral("~"));
+        QTest::keyClicks(delimiter, "+");
+
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Ranges()[0], (TimeRange{5, 807}));
+    }
+    QCOMPARE(ReadTimeRangeBounds(f.store)[0], 5);
+    QCOMPARE(ReadTimeRangeBounds(f.store)[1], 807);
+    QCOMPARE(ReadDelimiter(f.store), int('+'));
+    CTimeRangesDlg reopened(f.store, f.prompter, nullptr);
+    QCOMPARE(Shown(reopened, 0), QStringLiteral("12 : 5 AM"));
+    QCOMPARE(reopened.Delimiter()->text(), QStringLiteral("+"));
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestSettingsDialogs::timeRangesFailedWriteStaysOpen()
+{
+    DialogsFixture f("Delimiter");
+    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    dialog.show();
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(f.prompter.Texts(), QStringList{"Unable to save logbook delimiter."});
+    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+}
+
+void TestSettingsDialogs::timeRangesCancelStoresNothing()
+{
+    DialogsFixture f;
+    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    dialog.show();
+    dialog.Pm(0)->click();
+    TypeInto(dialog.Hour(2), "3");
+    QTest::keyClick(dialog.Delimiter(), Qt::Key_Down);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(f.store.writes.isEmpty());
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestSettingsDialogs::graphRangesOpensOnTheStore()
+{
+    DialogsFixture f({}, "[GraphBGRanges]\nMGDL_High3=251\nMMOLL_Low2=60\n");
+    CGraphRangesDlg dialog(f.store, f.prompter, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Graph Blood Glucose Ranges"));
+    QCOMPARE(dialog.UnitBox(GlucoseUnit::MgdL)->title(), QStringLiteral("mg/dL (boundaries: low to high)"));
+    QCOMPARE(dialog.UnitBox(GlucoseUnit::MmolL)->title(), QStringLiteral("mmol/L (boundaries: low to high)"));
+    const QStringList mgdl = {"10.0", "60.0", "61.0", "110.0", "111.0", "160.0", "161.0", "251.0"};
+    const QStringList mmol = {"0.6", "3.3", "3.4", "6.1", "6.0", "8.8", "8.9", "13.9"};
+    for (int band = 0; band < GraphBandCount; ++band) {
+        QCOMPARE(dialog.Low(GlucoseUnit::MgdL, band)->text(), mgdl[2 * band]);
+        QCOMPARE(dialog.High(GlucoseUnit::MgdL, band)->text(), mgdl[2 * band + 1]);
+        QCOMPARE(dialog.Low(GlucoseUnit::MmolL, band)->text(), mmol[2 * band]);
+        QCOMPARE(dialog.High(GlucoseUnit::MmolL, band)->text(), mmol[2 * band + 1]);
+    }
+    // Left and right, the low boundary before the high.
+    dialog.show();
+    QVERIFY(dialog.UnitBox(GlucoseUnit::MmolL)->x() > dialog.UnitBox(GlucoseUnit::MgdL)->x());
+    QVERIFY(dialog.High(GlucoseUnit::MgdL, 0)->x() > dialog.Low(GlucoseUnit::MgdL, 0)->x());
+    QVERIFY(dialog.Low(GlucoseUnit::MgdL, 1)->y() > dialog.Low(GlucoseUnit::MgdL, 0)->y());
+    QVERIFY(dialog.OkButton()->isDefault());
+}
+
+void TestSettingsDialogs::graphRangesSpinEnds()
+{
+    DialogsFixture f;
+    CGraphRangesDlg dialog(f.store, f.prompter, nullptr);
+    dialog.show();
+    TargetSpinBox* mgdl = dialog.High(GlucoseUnit::MgdL, 3);
+    mgdl->setValue(599);
+    mgdl->setFocus();
+    QTest::keyClick(mgdl, Qt::Key_Up);
+    QCOMPARE(mgdl->text(), QStringLiteral("600.0"));
+    QTest::keyClick(mgdl, Qt::Key_Up);
+    QCOMPARE(mgdl->text(), QStringLiteral("600.0"));
+    TargetSpinBox* mmol = dialog.High(GlucoseUnit::MmolL, 3);
+    mmol->setValue(332);
+    mmol->setFocus();
+    QTest::keyClick(mmol, Qt::Key_Up);
+    QTest::keyClick(mmol, Qt::Key_Up);
+    QCOMPARE(mmol->text(), QStringLiteral("33.3"));
+    TargetSpinBox* low = dialog.Low(GlucoseUnit::MmolL, 0);
+    low->setValue(1);
+    low->setFocus();
+    QTest::keyClick(low, Qt::Key_Down);
+    QTest::keyClick(low, Qt::Key_Down);
+    QCOMPARE(low->text(), QStringLiteral("0.0"));
+}
+
+void TestSettingsDialogs::graphRangesStayOpenOnEachMessage_data()
+{
+    QTest::addColumn<QString>("failingKey");
+    QTest::addColumn<int>("mgdlLow1");
+    QTest::addColumn<int>("mmolHigh0");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<PromptIcon>("icon");
+    QTest::newRow("high below low, mmol/L, before the mg/dL overlap")
+        << QString() << 60 << 5
+        << "A high boundary was less than a low boundary.  All high boundaries must be "
+           "greater than low boundaries.  Please check ranges."
+        << PromptIcon::Information;
+    QTest::newRow("mg/dL bands touching at 60")
+        << QString() << 60 << 33
+        << "A range is overlapping another range.  Ranges cannot overlap.  Please check "
+           "ranges."
+        << PromptIcon::Information;
+    QTest::newRow("write failed") << "MMOLL_Low1" << 61 << 33 << "Unable to save graph blood glucose range."
+                                  << PromptIcon::Warning;
+}
+
+void TestSettingsDialogs::graphRangesStayOpenOnEachMessage()
+{
+    QFETCH(QString, failingKey);
+    QFETCH(int, mgdlLow1);
+    QFETCH(int, mmolHigh0);
+    QFETCH(QString, message);
+    QFETCH(PromptIcon, icon);
+    DialogsFixture f(failingKey);
+    CGraphRangesDlg dialog(f.store, f.prompter, nullptr);
+    dialog.show();
+    dialog.Low(GlucoseUnit::MgdL, 1)->setValue(mgdlLow1);
+    dialog.High(GlucoseUnit::MmolL, 0)->setValue(mmolHigh0);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(f.prompter.Texts(), QStringList{message});
+    QCOMPARE(f.prompter.messages.front().icon, icon);
+    // The user's values stay, to be mended or cancelled.
+    QCOMPARE(dialog.Low(GlucoseUnit::MgdL, 1)->value(), mgdlLow1);
+    QCOMPARE(dialog.High(GlucoseUnit::MmolL, 0)->value(), mmolHigh0);
+}
+
+void TestSettingsDialogs::graphRangesOkAndCancel()
+{
+    DialogsFixture f;
+    {
+        CGraphRangesDlg dialog(f.store, f.prompter, nullptr);
+        dialog.show();
+        TargetSpinBox* high = dialog.High(GlucoseUnit::MmolL, 3);
+        high->setFocus();
+        QTest::keyClick(high, Qt::Key_Up);
+        QCOMPARE(high->text(), QStringLiteral("14.0"));
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(f.store.writes.size(), 16);
+    QCOMPARE(ReadGraphGlucoseRanges(f.store, GlucoseUnit::MmolL)[7], 140);
+    QVERIFY(f.prompter.messages.isEmpty());
+
+    f.store.writes.clear();
+    CGraphRangesDlg dialog(f.store, f.prompter, nullptr);
+    QCOMPARE(dialog.High(GlucoseUnit::MmolL, 3)->text(), QStringLiteral("14.0"));
+    dialog.show();
+    dialog.Low(GlucoseUnit::MgdL, 0)->setValue(0);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(f.store.writes.isEmpty());
+    QCOMPARE(ReadGraphGlucoseRanges(f.store, GlucoseUnit::MgdL)[0], 10);
+}
+
 void TestSettingsDialogs::dialogsAreWholeAndCentred_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("Settings..., every page") << "sheet";
     QTest::newRow("Document Properties") << "properties";
     QTest::newRow("Download Log...") << "log";
+    QTest::newRow("Log Book/Time Ranges") << "time ranges";
+    QTest::newRow("Graph Blood Glucose Ranges") << "glucose ranges";
 }
 
 void TestSettingsDialogs::dialogsAreWholeAndCentred()
@@ -359,8 +649,14 @@ void TestSettingsDialogs::dialogsAreWholeAndCentred()
     } else if (dialog == "properties") {
         shown = std::make_unique<CDocPropertiesDlg>(*doc, f.prompter, &owner);
         VerifyNothingCut(*shown);
-    } else {
+    } else if (dialog == "log") {
         shown = std::make_unique<CDownloadLogDlg>(f.store, &owner);
+        VerifyNothingCut(*shown);
+    } else if (dialog == "time ranges") {
+        shown = std::make_unique<CTimeRangesDlg>(f.store, f.prompter, &owner);
+        VerifyNothingCut(*shown);
+    } else {
+        shown = std::make_unique<CGraphRangesDlg>(f.store, f.prompter, &owner);
         VerifyNothingCut(*shown);
     }
     shown->hide();
