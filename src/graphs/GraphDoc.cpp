@@ -51,7 +51,9 @@ bool CGraphDoc::OnNewDocument()
     }
 
     bool byEvents = false;
-    if (DatedChartKind(request.Kind) == ChartKind::StackedBar) {
+    if (DatedChartKind(request.Kind) == ChartKind::StackedBar && request.ByEvents.has_value()) {
+        byEvents = *request.ByEvents;
+    } else if (DatedChartKind(request.Kind) == ChartKind::StackedBar) {
         const int32_t grouping = settings.GetStackedBarGroupsSetting();
         byEvents = grouping == AskTheUser ? !m_prompter.AskYesNo(Text(TextId::StackedGroupingQuestion)) : grouping == 1;
     }
