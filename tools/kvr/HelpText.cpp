@@ -101,10 +101,10 @@ Makes a chart of the readings document FILE as Kelvora's chart commands
 make it, and saves it as a graph document. The kinds: main, target, dow
 (the average on each day of the week), timerange (the average in each time
 range of the day), xy (each reading against its time of day) and stacked
-(the readings of each glucose range, grouped). kvr has no
-readings list, so the chart takes all readings, whatever the profile's
-graph display setting. The target band, the ranges and the shown settings
-come from the profile as in the program.
+(the readings of each glucose range, grouped). kvr has no readings list,
+so the chart takes all readings, whatever the profile's graph display
+setting. The target band, the ranges and the shown settings come from the
+profile as in the program.
 
 The stacked bar groups its bars by time ranges or by events as the
 profile's StackedXAxis setting says, unless --by says which. Where the
