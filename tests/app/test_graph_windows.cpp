@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("export text") << int(CommandId::ExportText) << false;
         QTest::newRow("select all") << int(CommandId::EditSelectAll) << false;
         QTest::newRow("main chart") << int(CommandId::MainChart) << false;
+        QTest::newRow("stacked bar chart") << int(CommandId::StackedBarChart) << false;
     }
     void commandsOfTheGraphWindow()
     {

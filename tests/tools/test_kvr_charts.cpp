@@ -189,7 +189,8 @@ private slots:
         QTest::newRow("render at a word") << QStringList{"render", "a.kvg", "-o", "a.png", "--size", "big"}
                                           << QByteArray("Try 'kvr render --help'.");
         QTest::newRow("chart by a sideways grouping")
-            << QStringList{"chart", "a.kvr", "--kind", "stacked", "--by", "days"} << QByteArray("Try 'kvr chart --help'.");
+            << QStringList{"chart", "a.kvr", "--kind", "stacked", "--by", "days"}
+            << QByteArray("Try 'kvr chart --help'.");
         QTest::newRow("grouping of a main chart") << QStringList{"chart", "a.kvr", "--kind", "main", "--by", "events"}
                                                   << QByteArray("Try 'kvr chart --help'.");
         QTest::newRow("grouping on render") << QStringList{"render", "a.kvg", "-o", "a.png", "--by", "events"}

@@ -12,8 +12,8 @@ struct ChartKindName {
 };
 
 constexpr ChartKindName ChartKindNames[] = {
-    {"main", ChartKind::Main},          {"target", ChartKind::Target},    {"dow", ChartKind::DayOfWeek},
-    {"timerange", ChartKind::TimeRange}, {"xy", ChartKind::XYScatter},     {"stacked", ChartKind::StackedBar},
+    {"main", ChartKind::Main},           {"target", ChartKind::Target}, {"dow", ChartKind::DayOfWeek},
+    {"timerange", ChartKind::TimeRange}, {"xy", ChartKind::XYScatter},  {"stacked", ChartKind::StackedBar},
 };
 
 constexpr QLatin1StringView kKindNames("main, target, dow, timerange, xy or stacked");

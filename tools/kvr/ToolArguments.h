@@ -19,7 +19,7 @@ struct ToolRequest {
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;
-    int chartKind = 0; // chart: --kind, 5 main to 10 stacked bar
+    int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size
 };
