@@ -29,7 +29,7 @@ std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
         view->OnInitialUpdate();
         return frame;
     };
-    // The other four kinds come with their charts' settings.
-    kind.ChartKinds = {ChartKind::Main, ChartKind::Target};
+    kind.ChartKinds = {ChartKind::Main,      ChartKind::Target,    ChartKind::DayOfWeek,
+                       ChartKind::TimeRange, ChartKind::XYScatter, ChartKind::StackedBar};
     return kind;
 }

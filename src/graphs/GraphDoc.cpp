@@ -53,7 +53,12 @@ bool CGraphDoc::OnNewDocument()
     bool byEvents = false;
     if (DatedChartKind(request.Kind) == ChartKind::StackedBar) {
         const int32_t grouping = settings.GetStackedBarGroupsSetting();
-        byEvents = grouping == AskTheUser ? !m_prompter.AskYesNo(Text(TextId::StackedGroupingQuestion)) : grouping == 1;
+        if (request.ByEvents.has_value())
+            byEvents = *request.ByEvents;
+        else if (grouping == AskTheUser)
+            byEvents = !m_prompter.AskYesNo(Text(TextId::StackedGroupingQuestion));
+        else
+            byEvents = grouping == 1;
     }
     Create(readings, request.Kind, m_useSelection == 1 ? &selected : nullptr, chartedCount, byEvents);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "document/ReadingSelection.h"
@@ -30,6 +31,9 @@ struct GraphRequest {
     CKvrDoc* Readings = nullptr;
     int32_t Kind = 0;
     bool AllReadings = false;
+    // The stacked bar's grouping (true: by events) when the caller has
+    // settled it; otherwise the profile's setting, asking when it says so.
+    std::optional<bool> ByEvents;
 };
 using GraphRequestSource = std::function<GraphRequest()>;
 

@@ -1,5 +1,4 @@
-// Charts from a readings window: the two chart commands that work and the
-// four that wait, the graph window with its menu, control numbers and
+// Charts from a readings window: the six chart commands, the graph window with its menu, control numbers and
 // commands, saving and reopening, a second window, and the readings
 // document going away.
 #include <QtTest>
@@ -65,10 +64,10 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("main") << int(CommandId::MainChart) << true;
         QTest::newRow("target") << int(CommandId::TargetChart) << true;
-        QTest::newRow("day of week") << int(CommandId::DayOfWeekChart) << false;
-        QTest::newRow("time range") << int(CommandId::TimeRangeChart) << false;
-        QTest::newRow("xy scatter") << int(CommandId::XyScatterChart) << false;
-        QTest::newRow("stacked bar") << int(CommandId::StackedBarChart) << false;
+        QTest::newRow("day of week") << int(CommandId::DayOfWeekChart) << true;
+        QTest::newRow("time range") << int(CommandId::TimeRangeChart) << true;
+        QTest::newRow("xy scatter") << int(CommandId::XyScatterChart) << true;
+        QTest::newRow("stacked bar") << int(CommandId::StackedBarChart) << true;
     }
     void chartCommandsOfTheReadingsWindow()
     {
@@ -85,6 +84,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("main") << int(CommandId::MainChart) << 5;
         QTest::newRow("target") << int(CommandId::TargetChart) << 6;
+        QTest::newRow("day of week") << int(CommandId::DayOfWeekChart) << 7;
+        QTest::newRow("time range") << int(CommandId::TimeRangeChart) << 8;
+        QTest::newRow("xy scatter") << int(CommandId::XyScatterChart) << 9;
+        QTest::newRow("stacked bar") << int(CommandId::StackedBarChart) << 10;
     }
     void aChartCommandOpensAGraphWindow()
     {
@@ -124,6 +127,7 @@ private slots:
         QTest::newRow("export text") << int(CommandId::ExportText) << false;
         QTest::newRow("select all") << int(CommandId::EditSelectAll) << false;
         QTest::newRow("main chart") << int(CommandId::MainChart) << false;
+        QTest::newRow("stacked bar chart") << int(CommandId::StackedBarChart) << false;
     }
     void commandsOfTheGraphWindow()
     {
@@ -213,13 +217,99 @@ private slots:
         QCOMPARE(ScreenChartComponent().ControlNumber(second->Chart()), 101);
     }
 
-    // Made, saved, reopened from the file and saved again: the same bytes,
-    // whatever happened to the readings document in between.
-    void saveReopenSave()
+    // What each of the four later kinds holds: its values, counted from the
+    // two readings, and the title every chart of the file has.
+    void theDataOfEachKind_data()
     {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("xValues");
+        QTest::newRow("day of week") << int(CommandId::DayOfWeekChart) << 7 << 0;
+        QTest::newRow("time range") << int(CommandId::TimeRangeChart) << 5 << 0;
+        QTest::newRow("xy scatter") << int(CommandId::XyScatterChart) << 2 << 2;
+        QTest::newRow("stacked bar") << int(CommandId::StackedBarChart) << 25 << 0;
+    }
+    void theDataOfEachKind()
+    {
+        QFETCH(int, command);
+        QFETCH(int, values);
+        QFETCH(int, xValues);
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
+        QCOMPARE(f.readings->GetReadingCount(), 2u);
         QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
+        const QString mainTitle = f.Frame().ActiveDocument()->GetTitle();
+        f.Frame().Windows().ActivateWindow(*f.readings);
+        QVERIFY(f.Frame().RunCommand(command));
+        CGraphView* view = ActiveGraphView(f.Frame());
+        QVERIFY(view);
+        const GraphData& data = static_cast<CGraphDoc*>(view->GetDocument())->Data();
+        QCOMPARE(view->GetDocument()->GetTitle(), mainTitle);
+        QCOMPARE(int(data.YValues.size()), values);
+        QCOMPARE(int(data.XValues.size()), xValues);
+        QCOMPARE(int(PlottedValues(*view).size()), values);
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // The stacked bar's grouping as the setting says; "ask" asks, and Yes
+    // means time ranges. The file's meter has the extended events.
+    void theStackedBarGrouping_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("byEvents");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("time ranges") << 0 << QList<bool>{} << false << 0 << 5;
+        QTest::newRow("events") << 1 << QList<bool>{} << false << 1 << 16;
+        QTest::newRow("ask, yes") << 2 << QList<bool>{true} << true << 0 << 5;
+        QTest::newRow("ask, no") << 2 << QList<bool>{false} << true << 1 << 16;
+    }
+    void theStackedBarGrouping()
+    {
+        QFETCH(int, setting);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, asked);
+        QFETCH(int, byEvents);
+        QFETCH(int, groups);
+        GraphAppFixture f;
+        QVERIFY(f.StartWithReadings());
+        f.app->SetStackedBarGroupsSetting(setting);
+        f.prompter.answers = answers;
+        QVERIFY(f.Frame().RunCommand(CommandId::StackedBarChart));
+        const QStringList expected = asked ? QStringList{Text(TextId::StackedGroupingQuestion)} : QStringList{};
+        QCOMPARE(f.prompter.Texts(), expected);
+        if (asked)
+            QVERIFY(f.prompter.messages.front().question);
+        auto* graph = dynamic_cast<CGraphDoc*>(f.Frame().ActiveDocument());
+        QVERIFY(graph);
+        QCOMPARE(graph->Data().ByEvents, byEvents);
+        QCOMPARE(graph->Data().GroupCount, groups);
+        QCOMPARE(int(graph->Data().YValues.size()), 5 * groups);
+    }
+
+    // Made, saved, reopened from the file and saved again: the same bytes,
+    // whatever happened to the readings document in between.
+    void saveReopenSave_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("stackedGrouping");
+        QTest::newRow("main") << int(CommandId::MainChart) << 0;
+        QTest::newRow("target") << int(CommandId::TargetChart) << 0;
+        QTest::newRow("day of week") << int(CommandId::DayOfWeekChart) << 0;
+        QTest::newRow("time range") << int(CommandId::TimeRangeChart) << 0;
+        QTest::newRow("xy scatter") << int(CommandId::XyScatterChart) << 0;
+        QTest::newRow("stacked bar, time ranges") << int(CommandId::StackedBarChart) << 0;
+        QTest::newRow("stacked bar, events") << int(CommandId::StackedBarChart) << 1;
+    }
+    void saveReopenSave()
+    {
+        QFETCH(int, command);
+        QFETCH(int, stackedGrouping);
+        GraphAppFixture f;
+        QVERIFY(f.StartWithReadings());
+        f.app->SetStackedBarGroupsSetting(stackedGrouping);
+        QVERIFY(f.Frame().RunCommand(command));
         Document* graph = f.Frame().ActiveDocument();
         QVERIFY(graph);
         const QString path = f.folder.filePath(QStringLiteral("chart.kvg"));

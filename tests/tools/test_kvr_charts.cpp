@@ -1,7 +1,7 @@
-// kvr chart, render and dump of graph documents: the chart the program
-// makes of all readings, named by its title and never replacing a file
-// unless named; the pictures drawn without a display; the command lines
-// refused.
+// kvr chart, render and dump of graph documents: the chart of each kind the
+// program makes of all readings, the stacked bar's grouping asked of nobody,
+// the file named by its title and never replacing a file unless named; the
+// pictures drawn without a display; the command lines refused.
 #include <QtTest>
 
 #include <QImage>
@@ -51,20 +51,34 @@ private slots:
 
     void dumpOfAGraph_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("stackedSetting");
         QTest::addColumn<int>("chartKind");
-        QTest::newRow("main") << "main" << 5;
-        QTest::newRow("target") << "target" << 6;
+        QTest::addColumn<int>("byEvents");
+        QTest::newRow("main") << QStringList{"--kind", "main"} << 0 << 5 << 0;
+        QTest::newRow("target") << QStringList{"--kind", "target"} << 0 << 6 << 0;
+        QTest::newRow("day of week") << QStringList{"--kind", "dow"} << 0 << 7 << 0;
+        QTest::newRow("time range") << QStringList{"--kind", "timerange"} << 0 << 8 << 0;
+        QTest::newRow("xy scatter") << QStringList{"--kind", "xy"} << 0 << 9 << 0;
+        QTest::newRow("stacked, by the setting") << QStringList{"--kind", "stacked"} << 1 << 10 << 1;
+        QTest::newRow("stacked, asking setting") << QStringList{"--kind", "stacked"} << 2 << 10 << 0;
+        QTest::newRow("stacked, by ranges") << QStringList{"--kind", "stacked", "--by", "ranges"} << 1 << 10 << 0;
+        QTest::newRow("stacked, by events") << QStringList{"--kind", "stacked", "--by=events"} << 2 << 10 << 1;
     }
     void dumpOfAGraph()
     {
-        QFETCH(QString, kind);
+        QFETCH(QStringList, options);
+        QFETCH(int, stackedSetting);
         QFETCH(int, chartKind);
+        QFETCH(int, byEvents);
         KvrBench bench;
         // The tool charts every reading, whatever the profile says.
         bench.store->WriteInt(QStringLiteral("DocLoad"), QStringLiteral("GraphDisplay"), 1);
+        bench.store->WriteInt(QStringLiteral("DocLoad"), QStringLiteral("StackedXAxis"), stackedSetting);
         const QString out = bench.dir.filePath(QStringLiteral("chart.kvg"));
-        QCOMPARE(bench.Run({"chart", Fixture(), "--kind", kind, "-o", out}).exitCode, 0);
+        const KvrResult made = bench.Run(QStringList{"chart", Fixture()} + options + QStringList{"-o", out});
+        QCOMPARE(made.exitCode, 0);
+        QVERIFY2(made.err.isEmpty(), made.err); // nothing asked
         const KvrResult dump = bench.Run({"dump", out});
         QCOMPARE(dump.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
@@ -75,17 +89,67 @@ private slots:
         QCOMPARE(json.value("ChartedCount").toInt(), int(readings->GetReadingCount()));
         QCOMPARE(json.value("SerialNumber").toString(), readings->GetSerialNumber());
         QCOMPARE(json.value("LastName").toString(), readings->GetLastName());
-        if (chartKind == 5) {
+        const QJsonArray values = json.value("YValues").toArray();
+        const auto sum = [](const QJsonArray& numbers) {
+            double total = 0;
+            for (const QJsonValue& n : numbers)
+                total += n.toDouble();
+            return total;
+        };
+        switch (chartKind) {
+        case 5:
             // The oldest reading first.
-            const QJsonArray values = json.value("YValues").toArray();
             QCOMPARE(values.size(), 2);
             QCOMPARE(values[0].toDouble(), double(readings->GetShownValue(1)));
             QCOMPARE(values[1].toDouble(), double(readings->GetShownValue(0)));
-        } else {
-            const QJsonArray counts = json.value("TargetCounts").toArray();
-            QCOMPARE(counts.size(), 3);
-            QCOMPARE(counts[0].toDouble() + counts[1].toDouble() + counts[2].toDouble(), 2.0);
+            break;
+        case 6:
+            QCOMPARE(json.value("TargetCounts").toArray().size(), 3);
+            QCOMPARE(sum(json.value("TargetCounts").toArray()), 2.0);
+            break;
+        case 7:
+            QCOMPARE(values.size(), 7);
+            QCOMPARE(sum(json.value("DayCounts").toArray()), 2.0);
+            break;
+        case 8:
+            QCOMPARE(values.size(), 5);
+            QCOMPARE(sum(json.value("RangeCounts").toArray()), 2.0);
+            break;
+        case 9:
+            QCOMPARE(values.size(), 2);
+            QCOMPARE(json.value("XValues").toArray().size(), 2);
+            break;
+        default: {
+            QCOMPARE(json.value("ByEvents").toInt(), byEvents);
+            const int groups = json.value("GroupCount").toInt();
+            QCOMPARE(groups, byEvents ? 16 : 5); // the extended events
+            QCOMPARE(values.size(), 5 * groups);
+            if (!byEvents) // every reading is in a time range or "Other"
+                QCOMPARE(sum(values), 2.0);
         }
+        }
+    }
+
+    // Every kind is drawn, as a picture of the size asked for that carries
+    // the chart's title.
+    void renderOfEachKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"main", "target", "dow", "timerange", "xy", "stacked"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void renderOfEachKind()
+    {
+        QFETCH(QString, kind);
+        KvrBench bench;
+        const QString chart = bench.dir.filePath(QStringLiteral("chart.kvg"));
+        QCOMPARE(bench.Run({"chart", Fixture(), "--kind", kind, "-o", chart}).exitCode, 0);
+        const QString png = bench.dir.filePath(QStringLiteral("chart.png"));
+        const QString svg = bench.dir.filePath(QStringLiteral("chart.svg"));
+        QCOMPARE(bench.Run({"render", chart, "-o", png, "--size", "640x400"}).exitCode, 0);
+        QCOMPARE(QImage(png).size(), QSize(640, 400));
+        QCOMPARE(bench.Run({"render", chart, "-o", svg}).exitCode, 0);
+        QVERIFY(ReadAll(svg).contains("[S12345678]"));
     }
 
     void renderDrawsWithoutADisplay()
@@ -124,6 +188,13 @@ private slots:
                                            << QByteArray("Try 'kvr render --help'.");
         QTest::newRow("render at a word") << QStringList{"render", "a.kvg", "-o", "a.png", "--size", "big"}
                                           << QByteArray("Try 'kvr render --help'.");
+        QTest::newRow("chart by a sideways grouping")
+            << QStringList{"chart", "a.kvr", "--kind", "stacked", "--by", "days"}
+            << QByteArray("Try 'kvr chart --help'.");
+        QTest::newRow("grouping of a main chart") << QStringList{"chart", "a.kvr", "--kind", "main", "--by", "events"}
+                                                  << QByteArray("Try 'kvr chart --help'.");
+        QTest::newRow("grouping on render") << QStringList{"render", "a.kvg", "-o", "a.png", "--by", "events"}
+                                            << QByteArray("Try 'kvr render --help'.");
         QTest::newRow("size on chart") << QStringList{"chart", "a.kvr", "--kind", "main", "--size", "1x1"}
                                        << QByteArray("Try 'kvr chart --help'.");
     }

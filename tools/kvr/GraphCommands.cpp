@@ -15,6 +15,7 @@
 #include "graphs/ChartSettings.h"
 #include "graphs/DrawingChart.h"
 #include "graphs/GraphDoc.h"
+#include "settings/SettingsCache.h"
 
 namespace {
 // The chart of `graph` as its window would hold it, built by the program's
@@ -54,7 +55,11 @@ int RunChart(ToolEnvironment& environment, const ToolRequest& request)
     auto* readings = dynamic_cast<CKvrDoc*>(documents.Manager().OpenDocumentFile(request.file));
     if (!readings)
         return ToolExit::FileFailed;
-    documents.SetGraphRequest({readings, request.chartKind, true});
+    GraphRequest graphRequest{readings, request.chartKind, true, request.byEvents};
+    // There is no one to ask: a setting that asks means time ranges.
+    if (!graphRequest.ByEvents.has_value() && environment.settings.GetStackedBarGroupsSetting() == 2)
+        graphRequest.ByEvents = false;
+    documents.SetGraphRequest(graphRequest);
     Document* graph = documents.Manager().NewDocument(documents.Graphs());
     if (!graph || !documents.Manager().SaveAs(*graph))
         return ToolExit::FileFailed;

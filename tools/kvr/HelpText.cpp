@@ -20,7 +20,8 @@ Commands:
   export-text FILE [-o OUT]   the text export, readings in document order
   meter show|set|clear ...    the meter's settings; clearing its memory
   clock show|sync|set ...     the meter's clock beside the computer's
-  chart FILE --kind main|target [-o FILE.kvg]
+  chart FILE --kind main|target|dow|timerange|xy|stacked [--by ranges|events]
+        [-o FILE.kvg]
                               a chart of all readings of a .kvr file
   render FILE.kvg -o OUT.png|OUT.svg|OUT.pdf [--size WxH]
                               a .kvg file's chart as a picture
@@ -93,15 +94,25 @@ written; 4 or 5 the link could not be made; 10 to 90 the download failed
 (the value of its result code, with the program's message); 64 a usage error.
 )TEXT";
 
-const char ChartHelp[] = R"TEXT(Usage: kvr chart FILE --kind main|target [-o FILE.kvg]
+const char ChartHelp[] = R"TEXT(Usage: kvr chart FILE --kind main|target|dow|timerange|xy|stacked
+                 [--by ranges|events] [-o FILE.kvg]
 
-Makes the main or the target chart of the readings document FILE as
-Kelvora's chart commands make it, and saves it as a graph document. kvr has
-no readings list, so the chart takes all readings, whatever the profile's
-graph display setting. The target band and the shown settings come from the
-profile as in the program. Without -o the file is named after the chart's
-title with .kvg, and an existing file of that name is left alone; -o names
-the file, which it replaces. The saved file's name goes to standard output.
+Makes a chart of the readings document FILE as Kelvora's chart commands
+make it, and saves it as a graph document. The kinds: main, target, dow
+(the average on each day of the week), timerange (the average in each time
+range of the day), xy (each reading against its time of day) and stacked
+(the readings of each glucose range, grouped). kvr has no readings list,
+so the chart takes all readings, whatever the profile's graph display
+setting. The target band, the ranges and the shown settings come from the
+profile as in the program.
+
+The stacked bar groups its bars by time ranges or by events as the
+profile's StackedXAxis setting says, unless --by says which. Where the
+setting is to ask, kvr asks nothing and uses time ranges.
+
+Without -o the file is named after the chart's title with .kvg, and an
+existing file of that name is left alone; -o names the file, which it
+replaces. The saved file's name goes to standard output.
 
 Exit status: 0 done; 2 FILE could not be read or the chart not saved; 64 a
 usage error.

@@ -2,7 +2,31 @@
 
 #include <optional>
 
+#include "graphs/ChartKind.h"
+
 namespace {
+
+struct ChartKindName {
+    const char* name;
+    int kind;
+};
+
+constexpr ChartKindName ChartKindNames[] = {
+    {"main", ChartKind::Main},           {"target", ChartKind::Target}, {"dow", ChartKind::DayOfWeek},
+    {"timerange", ChartKind::TimeRange}, {"xy", ChartKind::XYScatter},  {"stacked", ChartKind::StackedBar},
+};
+
+constexpr QLatin1StringView kKindNames("main, target, dow, timerange, xy or stacked");
+
+// 0 for a name that is no kind.
+int ChartKindNamed(const QString& name)
+{
+    for (const ChartKindName& k : ChartKindNames) {
+        if (name == QLatin1String(k.name))
+            return k.kind;
+    }
+    return 0;
+}
 
 struct CommandName {
     const char* name;
@@ -40,7 +64,7 @@ bool Knows(ToolCommand command, const QString& option)
         return command == ToolCommand::Download;
     if (option == QLatin1String("--oldest-first"))
         return command == ToolCommand::ExportCsv;
-    if (option == QLatin1String("--kind"))
+    if (option == QLatin1String("--kind") || option == QLatin1String("--by"))
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
@@ -176,12 +200,17 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         } else if (option.name == QLatin1String("--device")) {
             request.device = value;
         } else if (option.name == QLatin1String("--kind")) {
-            if (value == QLatin1String("main"))
-                request.chartKind = 5;
-            else if (value == QLatin1String("target"))
-                request.chartKind = 6;
+            const int kind = ChartKindNamed(value);
+            if (kind == 0)
+                return Refused(first, QStringLiteral("--kind takes %1, not '%2'").arg(kKindNames, value));
+            request.chartKind = kind;
+        } else if (option.name == QLatin1String("--by")) {
+            if (value == QLatin1String("ranges"))
+                request.byEvents = false;
+            else if (value == QLatin1String("events"))
+                request.byEvents = true;
             else
-                return Refused(first, QStringLiteral("--kind takes main or target, not '%1'").arg(value));
+                return Refused(first, QStringLiteral("--by takes ranges or events, not '%1'").arg(value));
         } else if (option.name == QLatin1String("--size")) {
             const QStringList parts = value.split(u'x');
             bool wide = false;
@@ -199,7 +228,9 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
     }
 
     if (*command == ToolCommand::Chart && request.chartKind == 0)
-        return Refused(first, QStringLiteral("chart needs --kind main or --kind target"));
+        return Refused(first, QStringLiteral("chart needs --kind %1").arg(kKindNames));
+    if (request.byEvents.has_value() && request.chartKind != ChartKind::StackedBar)
+        return Refused(first, QStringLiteral("--by is for --kind stacked only"));
     if (*command == ToolCommand::Render) {
         const QString suffix = request.output.section(u'.', -1).toLower();
         if (request.output.isEmpty() || !request.output.contains(u'.') ||

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,8 @@ struct ToolRequest {
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;
-    int chartKind = 0; // chart: --kind, 5 main or 6 target
+    int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
+    std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size
 };
 
