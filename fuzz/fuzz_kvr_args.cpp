@@ -105,6 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(request.port >= 0 && request.port <= 4);
         Require(request.port == 0 || request.device.isEmpty());
         break;
+    case ToolCommand::Chart:
+        // Checked, not run: a chart's file and a picture take a GUI application.
+        Require(!request.file.isEmpty() && request.chartKind >= 5 && request.chartKind <= 10);
+        Require(!request.byEvents || request.chartKind == 10);
+        break;
+    case ToolCommand::Render:
+        Require(!request.file.isEmpty() && request.size.width() >= 1 && request.size.height() >= 1);
+        break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:
     case ToolCommand::ExportCsv:

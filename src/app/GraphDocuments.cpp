@@ -17,7 +17,7 @@ std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
     kind.MakeDocument = [&app] {
         // The readings document and kind the chart command parked.
         return std::make_unique<CGraphDoc>(app.Messages(), [&app] {
-            return GraphRequest{app.DocumentForNextGraph(), app.ChartKindForNextGraph()};
+            return GraphRequest{.Readings = app.DocumentForNextGraph(), .Kind = app.ChartKindForNextGraph()};
         });
     };
     kind.MakeFrame = [&app](Document& document) -> DocumentFrame* {

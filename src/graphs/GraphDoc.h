@@ -33,7 +33,7 @@ struct GraphRequest {
     bool AllReadings = false;
     // The stacked bar's grouping (true: by events) when the caller has
     // settled it; otherwise the profile's setting, asking when it says so.
-    std::optional<bool> ByEvents;
+    std::optional<bool> ByEvents = std::nullopt;
 };
 using GraphRequestSource = std::function<GraphRequest()>;
 

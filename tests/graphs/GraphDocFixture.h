@@ -48,7 +48,7 @@ struct GraphDocFixture : KvrDocFixture {
 
     std::unique_ptr<CGraphDoc> NewGraph(int32_t kind)
     {
-        auto graph = std::make_unique<CGraphDoc>(prompter, [this, kind] { return GraphRequest{readings.get(), kind}; });
+        auto graph = std::make_unique<CGraphDoc>(prompter, [this, kind] { return GraphRequest{.Readings = readings.get(), .Kind = kind}; });
         if (!graph->OnNewDocument())
             return nullptr;
         return graph;

@@ -357,7 +357,7 @@ private slots:
         GraphDocFixture f;
         f.Fill(FiveReadings);
         f.settings.SetGraphReadingsSetting(2);
-        CGraphDoc graph(f.prompter, [&f] { return GraphRequest{f.readings.get(), ChartKind::Main, true}; });
+        CGraphDoc graph(f.prompter, [&f] { return GraphRequest{.Readings = f.readings.get(), .Kind = ChartKind::Main, .AllReadings = true}; });
         QVERIFY(graph.OnNewDocument());
         QVERIFY(f.prompter.messages.isEmpty());
         QCOMPARE(graph.GetUseSelection(), 0);
