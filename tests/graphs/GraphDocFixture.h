@@ -19,7 +19,7 @@ public:
     std::vector<ReadingIndex> rows;
 };
 
-struct ReadingSpec {
+struct ReadingRow {
     int32_t Date;
     int32_t Time;
     uint32_t Value; // stored; 0 is over range
@@ -29,11 +29,11 @@ struct GraphDocFixture : KvrDocFixture {
     std::unique_ptr<CKvrDoc> readings = NewDoc();
     FakeReadingsList list;
 
-    // Reading 0 is the newest: `specs` are given newest first.
-    void Fill(const std::vector<ReadingSpec>& specs, int32_t unit = 1)
+    // Reading 0 is the newest: `given` is newest first.
+    void Fill(const std::vector<ReadingRow>& given, int32_t unit = 1)
     {
-        readings->AllocateRecords(uint32_t(specs.size()));
-        for (const ReadingSpec& s : specs)
+        readings->AllocateRecords(uint32_t(given.size()));
+        for (const ReadingRow& s : given)
             readings->AddReading(2, s.Date, s.Time, s.Value, 0);
         readings->SetStorageUnit(unit);
         readings->SetDisplayUnit(unit);

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(Floats)
 
 namespace {
 // Five readings, newest first, values 100..104 by reading number.
-const std::vector<ReadingSpec> FiveReadings{{19990412, 800, 100},
+const std::vector<ReadingRow> FiveReadings{{19990412, 800, 100},
                                             {19990411, 800, 101},
                                             {19990410, 800, 102},
                                             {19990409, 800, 103},
