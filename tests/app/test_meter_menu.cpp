@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "app/MeterCommandTarget.h"
 #include "framework/Text.h"
-#include "meter/DownloadTypeDialog.h"
+#include "meter/DatalogAnswer.h"
 #include "meter/ProgramDownload.h"
 #include "meter/ProgramMeterCommands.h"
 #include "meter/VirtualMeterProcess.h"
@@ -64,10 +64,7 @@ void TestMeterMenu::meterCommandsRunWhateverWindowIsActive()
     QCOMPARE(f.prompter.messages.value(1).title, Text(TextId::CaptionGlucoseUnits));
 
     QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [] {
-        if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
-            dialog->DatalogButton()->click();
-    });
+    connect(&answer, &QTimer::timeout, this, [] { ChooseDatalogIfAsked(); });
     answer.start(20);
     QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
     answer.stop();

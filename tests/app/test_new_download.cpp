@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 #include "framework/DocumentManager.h"
-#include "meter/DownloadTypeDialog.h"
+#include "meter/DatalogAnswer.h"
 #include "meter/LinkWindow.h"
 #include "meter/ProgramDownload.h"
 #include "meter/VirtualMeterProcess.h"
@@ -47,10 +47,7 @@ void TestNewDownload::newDownloadFromTheVirtualMeterOpensAReadingsWindow()
 
     // Choose "Datalog" in the download type dialog once it shows.
     QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [] {
-        if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
-            dialog->DatalogButton()->click();
-    });
+    connect(&answer, &QTimer::timeout, this, [] { ChooseDatalogIfAsked(); });
     answer.start(20);
 
     QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
@@ -87,9 +84,9 @@ void TestNewDownload::closingWhileTheLinkIsOpenIsRefusedQuietly()
     bool closed = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
-            dialog->DatalogButton()->click();
-        else if (ShownLinkWindow() && attempts++ == 0)
+        if (ChooseDatalogIfAsked())
+            return;
+        if (ShownLinkWindow() && attempts++ == 0)
             closed = f.Frame().close();
     });
     answer.start(20);

@@ -16,7 +16,7 @@
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
 #include "meter/DatalogExchange.h"
-#include "meter/DownloadTypeDialog.h"
+#include "meter/DatalogAnswer.h"
 #include "meter/LinkWindow.h"
 #include "meter/LinkTrace.h"
 #include "meter/ProgramDownload.h"
@@ -98,10 +98,7 @@ struct Program {
     // "New": the type dialog is answered with "Datalog".
     CKvrDoc* New()
     {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
-                QTest::mouseClick(dialog->DatalogButton(), Qt::LeftButton);
-        });
+        QTimer::singleShot(0, [] { ChooseDatalogIfAsked(); });
         return dynamic_cast<CKvrDoc*>(manager.NewDocument(*readings));
     }
 

@@ -12,7 +12,7 @@
 #include "framework/DocumentTemplate.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
-#include "meter/DownloadTypeDialog.h"
+#include "meter/DatalogAnswer.h"
 #include "meter/ProgramDownload.h"
 #include "meter/MeterSettings.h"
 #include "meter/ProgramMeterCommands.h"
@@ -62,10 +62,7 @@ struct Program {
 
     CKvrDoc* New()
     {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<DownloadTypeDialog*>(QApplication::activeModalWidget()))
-                QTest::mouseClick(dialog->DatalogButton(), Qt::LeftButton);
-        });
+        QTimer::singleShot(0, [] { ChooseDatalogIfAsked(); });
         return dynamic_cast<CKvrDoc*>(manager.NewDocument(*readings));
     }
 
