@@ -2,12 +2,15 @@
 // What the document benchmarks share: 100,000 readings of a meter's kind and
 // a prompter that only counts.
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <random>
 
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
+#include "settings/ProfileStore.h"
+#include "settings/SettingsCache.h"
 
 namespace bench {
 
@@ -44,5 +47,15 @@ inline void FillDocument(CKvrDoc& doc)
     doc.SetClockFormat(1);
     doc.SetTargets({80, 120}, {44, 66});
 }
+
+// A filled document on a throw-away profile.
+struct FilledDocument {
+    FilledDocument() { FillDocument(doc); }
+    QTemporaryDir dir;
+    ProfileStore store{dir.filePath(QStringLiteral("KVR.INI"))};
+    CountingPrompter prompter;
+    SettingsCache settings{store, prompter};
+    CKvrDoc doc{settings, prompter};
+};
 
 } // namespace bench

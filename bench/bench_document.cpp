@@ -28,7 +28,6 @@
 
 namespace {
 using bench::CountingPrompter;
-using bench::FillDocument;
 using bench::ReadingCount;
 
 class FixedChooser : public FileChooser
@@ -67,12 +66,11 @@ void WriteToNull(const std::string& text)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ProfileStore store(dir.filePath("KVR.INI"));
-    CountingPrompter prompter;
-    SettingsCache settings(store, prompter);
-    CKvrDoc doc(settings, prompter);
-    FillDocument(doc);
+    bench::FilledDocument filled;
+    QTemporaryDir& dir = filled.dir;
+    CountingPrompter& prompter = filled.prompter;
+    SettingsCache& settings = filled.settings;
+    CKvrDoc& doc = filled.doc;
     const QString file = dir.filePath("readings.kvr");
     if (!SaveDocumentFile(doc, file).Ok()) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));

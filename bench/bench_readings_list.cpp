@@ -26,7 +26,6 @@
 
 namespace {
 using bench::CountingPrompter;
-using bench::FillDocument;
 using bench::ReadingCount;
 
 
@@ -60,12 +59,9 @@ void PlainSort(const Key& key)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ProfileStore store(dir.filePath("KVR.INI"));
-    CountingPrompter prompter;
-    SettingsCache settings(store, prompter);
-    CKvrDoc doc(settings, prompter);
-    FillDocument(doc);
+    bench::FilledDocument filled;
+    CountingPrompter& prompter = filled.prompter;
+    CKvrDoc& doc = filled.doc;
     std::printf("%u readings\n", unsigned(doc.GetReadingCount()));
 
     // Open and first paint, against building the row vector and painting
