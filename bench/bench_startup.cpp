@@ -16,6 +16,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramSetup.h"
 #include "framework/FileChooser.h"
+#include "framework/PrinterService.h"
 #include "framework/Prompter.h"
 #include "framework/SaveQuestion.h"
 #include "settings/ProfileStore.h"
@@ -90,7 +91,8 @@ int RunProgram(int argc, char* argv[], const QElapsedTimer& sinceStart)
     YesPrompter prompter;
     NoFiles files;
     KeepAll saveQuestion;
-    CKvrApp app({profile, prompter, files, saveQuestion});
+    PrinterService printing;
+    CKvrApp app({profile, prompter, files, saveQuestion, printing});
     if (!app.InitInstance({}))
         return 1;
     std::printf("%.3f\n", UntilFirstPaint(*app.MainFrame(), sinceStart));

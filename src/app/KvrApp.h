@@ -18,6 +18,7 @@ class FileChooser;
 class FileCommands;
 class MailTool;
 class ProfileRecentFiles;
+class PrintService;
 class ProfileStore;
 class Prompter;
 class RecentFileList;
@@ -35,6 +36,7 @@ public:
         Prompter& Messages;
         FileChooser& Files;
         SaveQuestion& SaveQuestions;
+        PrintService& Printing;
     };
 
     explicit CKvrApp(Services services);

@@ -8,6 +8,7 @@
 #include "framework/DialogFileChooser.h"
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
+#include "framework/PrinterService.h"
 #include "app/MeterCommandTarget.h"
 #include "meter/ProgramDownload.h"
 #include "meter/ProgramMeterCommands.h"
@@ -38,7 +39,8 @@ int main(int argc, char* argv[])
     ProfileLastFolder lastFolder(profile);
     DialogFileChooser files(&lastFolder);
     MessageBoxSaveQuestion saveQuestion;
-    CKvrApp app({profile, prompter, files, saveQuestion});
+    PrinterService printing;
+    CKvrApp app({profile, prompter, files, saveQuestion, printing});
 
     // QApplication has taken its own options out of argv by now.
     if (!app.InitInstance(Arguments(argc, argv)))

@@ -15,6 +15,7 @@
 #include "document/KvrDoc.h"
 #include "framework/Text.h"
 #include "settings/ProfileStore.h"
+#include "support/RecordingPrintService.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ScriptedSaveQuestion.h"
@@ -47,8 +48,9 @@ struct AppFixture {
     ScriptedPrompter prompter;
     ScriptedFileChooser files;
     ScriptedSaveQuestion saveQuestions;
+    RecordingPrintService printing;
     FakeDownload download;
-    std::unique_ptr<CKvrApp> app = std::make_unique<CKvrApp>(CKvrApp::Services{profile, prompter, files, saveQuestions});
+    std::unique_ptr<CKvrApp> app = std::make_unique<CKvrApp>(CKvrApp::Services{profile, prompter, files, saveQuestions, printing});
 
     // Accepts the disclaimer and starts with `arguments`.
     bool Start(const QStringList& arguments = {}, bool withDownload = true)

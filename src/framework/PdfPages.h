@@ -1,0 +1,17 @@
+#pragma once
+#include <QPageLayout>
+#include <QString>
+
+class PagedDocument;
+
+// The page a PDF file gets when nobody chose one: A4 upright with 15 mm
+// margins, and the resolution of a high-resolution printer.
+QPageLayout DefaultPageLayout();
+inline constexpr int PdfResolution = 1200;
+
+// Prints every page of `document` into the PDF file `path`, written whole
+// (a failure leaves no half file and keeps an older one). False with the
+// reason when it could not be written; false with an empty reason when the
+// document's Start declined.
+bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason,
+                   const QPageLayout& layout = DefaultPageLayout());
