@@ -91,7 +91,7 @@ int RunProgram(int argc, char* argv[], const QElapsedTimer& sinceStart)
     YesPrompter prompter;
     NoFiles files;
     KeepAll saveQuestion;
-    PrinterService printing;
+    PrinterService printing(prompter);
     CKvrApp app({profile, prompter, files, saveQuestion, printing});
     if (!app.InitInstance({}))
         return 1;

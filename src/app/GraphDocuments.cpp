@@ -3,7 +3,6 @@
 #include "app/GraphFrame.h"
 #include "app/KvrApp.h"
 #include "graphs/ChartKind.h"
-#include "graphs/ChartPrintDialogs.h"
 #include "graphs/DrawingChart.h"
 #include "graphs/GraphDoc.h"
 #include "graphs/GraphView.h"
@@ -12,7 +11,6 @@
 
 std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
 {
-    static PrinterDialogs printing;
     GraphDocumentKind kind;
     kind.MakeDocument = [&app] {
         // The readings document and kind the chart command parked.
@@ -24,7 +22,7 @@ std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
         auto* graph = dynamic_cast<CGraphDoc*>(&document);
         if (!graph)
             return nullptr;
-        auto* view = new CGraphView(*graph, {ScreenChartComponent(), app.Messages(), printing});
+        auto* view = new CGraphView(*graph, {ScreenChartComponent(), app.Messages(), app.Printing()});
         auto* frame = new CGraphFrame(document, {view, view}, MenuResource::Graph);
         view->OnInitialUpdate();
         return frame;

@@ -18,6 +18,7 @@
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/FileCommands.h"
+#include "framework/PrintService.h"
 #include "framework/Prompter.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
@@ -190,6 +191,7 @@ CommandState CKvrApp::QueryCommand(int id) const
     switch (id) {
     case CommandId::FileNew:
         return (m_download.Installed && m_readingsTemplate) ? CommandState::Enabled : CommandState::Disabled;
+    case CommandId::FilePrintSetup:
     case CommandId::HelpAbout:
     case CommandId::WebPage:
     case CommandId::AppExit:
@@ -203,6 +205,7 @@ void CKvrApp::OnCommand(int id)
 {
     switch (id) {
     case CommandId::FileNew: m_documents->NewDocument(*m_readingsTemplate); break;
+    case CommandId::FilePrintSetup: m_services.Printing.PageSetup(m_mainFrame.get()); break;
     case CommandId::HelpAbout: ShowAbout(); break;
     case CommandId::WebPage: OpenWebPage(); break;
     case CommandId::AppExit: m_mainFrame->close(); break;

@@ -61,6 +61,7 @@ public:
     const DocumentTemplate* GraphTemplate() const { return m_graphTemplate; }
     ProfileStore& Profile() const { return m_services.Profile; }
     Prompter& Messages() const { return m_services.Messages; }
+    PrintService& Printing() const { return m_services.Printing; }
 
     // Makes and shows a chart of `kind` (5 to 10) from a readings document.
     // The document and kind are parked here for the graph document to take

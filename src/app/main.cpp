@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     ProfileLastFolder lastFolder(profile);
     DialogFileChooser files(&lastFolder);
     MessageBoxSaveQuestion saveQuestion;
-    PrinterService printing;
+    PrinterService printing(prompter);
     CKvrApp app({profile, prompter, files, saveQuestion, printing});
 
     // QApplication has taken its own options out of argv by now.

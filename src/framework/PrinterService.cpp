@@ -1,44 +1,77 @@
 #include "framework/PrinterService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include "framework/PagedDocument.h"
 #include "framework/PdfPages.h"
+#include "framework/PrintJob.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
 
 namespace {
-// Draws the pages of `printer`'s range, or all of them.
-bool PrintPages(QPrinter& printer, PagedDocument& document)
+// A job shorter than this shows no progress dialog at all.
+constexpr int ProgressShowsAfterMs = 1500;
+
+// "Printing page N of M" with Cancel, over the window that printed.
+class ProgressDialog : public PrintProgress
 {
-    const int count = document.Begin(printer);
-    int first = 1;
-    int last = count;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage());
-        last = std::min(count, printer.toPage() > 0 ? printer.toPage() : count);
+public:
+    explicit ProgressDialog(QWidget* parent) : m_dialog(parent)
+    {
+        m_dialog.setWindowTitle(Text(TextId::AppTitle));
+        m_dialog.setCancelButtonText(Text(TextId::ButtonCancel));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(ProgressShowsAfterMs);
+        m_dialog.setAutoReset(false);
     }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage()) {
-            printer.abort();
-            return false;
-        }
-        document.PrintPage(painter, page);
+
+    bool BeforePage(int index, int count) override
+    {
+        m_dialog.setMaximum(count);
+        m_dialog.setLabelText(Text(TextId::PrintProgressLabel).arg(index).arg(count));
+        // A modal progress dialog takes its events here: Cancel is heard.
+        m_dialog.setValue(index - 1);
+        return !m_dialog.wasCanceled();
     }
-    return painter.end();
+
+private:
+    QProgressDialog m_dialog;
+};
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The preview's own print button, which prints past the job (no progress,
+// a PDF file written as it goes); null when this Qt names it otherwise.
+QAction* PreviewPrintAction(QPrintPreviewDialog& dialog)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 } // namespace
 
-PrinterService::PrinterService() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterService::PrinterService(Prompter& messages)
+    : m_messages(messages), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setPageLayout(DefaultPageLayout());
     m_printer->setDocName(QStringLiteral("Kelvora"));
+    m_printer->setCreator(QStringLiteral("Kelvora"));
 }
 
 PrinterService::~PrinterService() = default;
@@ -49,21 +82,44 @@ void PrinterService::PageSetup(QWidget* parent)
     dialog.exec();
 }
 
-bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
+bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices)
 {
+    // A range chosen for another document (or a chart, which has no range)
+    // must not carry over to this one.
+    m_printer->setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(m_printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.PageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.Selection);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, choices.PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    // On this platform a PDF file is one of the printers, and a machine
+    // without a printer prints that way: it stays whatever `choices` say.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
+{
+    return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
+}
+
+bool PrinterService::PrintWithoutDialog(QWidget* parent, PagedDocument& document)
+{
     if (!document.Start())
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintPages(*m_printer, document);
+    const bool printed = PrintStarted(parent, document);
     document.End();
-    QApplication::restoreOverrideCursor();
     return printed;
+}
+
+bool PrinterService::PrintStarted(QWidget* parent, PagedDocument& document)
+{
+    PrintJobResult result;
+    {
+        const WaitCursor wait;
+        ProgressDialog progress(parent);
+        result = RunPrintJob(*m_printer, document, &progress);
+    }
+    ReportPrintJob(result, m_messages);
+    return result.kind == PrintJobResult::Kind::Printed;
 }
 
 void PrinterService::Preview(QWidget* parent, PagedDocument& document)
@@ -72,6 +128,7 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
         return;
     QPrintPreviewDialog dialog(m_printer.get(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* printer) {
+        const WaitCursor wait;
         const int count = document.Begin(*printer);
         QPainter painter(printer);
         for (int page = 1; page <= count; ++page) {
@@ -80,6 +137,15 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
             document.PrintPage(painter, page);
         }
     });
+    // Its print button runs the job as Print does, on the document as it
+    // was started for the preview.
+    if (QAction* print = PreviewPrintAction(dialog)) {
+        QObject::disconnect(print, &QAction::triggered, &dialog, nullptr);
+        QObject::connect(print, &QAction::triggered, &dialog, [this, &dialog, &document] {
+            if (AskPrintDialog(&dialog, PrintChoices{}) && PrintStarted(&dialog, document))
+                dialog.accept();
+        });
+    }
     dialog.exec();
     document.End();
 }

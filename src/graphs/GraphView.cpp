@@ -1,13 +1,10 @@
 #include "graphs/GraphView.h"
 
-#include <QPainter>
-#include <QPrinter>
-
+#include "framework/PrintService.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
-#include "graphs/ChartOutput.h"
-#include "graphs/ChartPrintDialogs.h"
+#include "graphs/ChartPage.h"
 #include "graphs/ChartSettings.h"
 #include "resources/CommandIds.h"
 
@@ -87,23 +84,6 @@ void CGraphView::focusInEvent(QFocusEvent* event)
         window->setFocus();
 }
 
-void CGraphView::PrintPage(QPrinter& printer)
-{
-    if (!m_chart)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        m_services.Messages.Warning(Text(TextId::ChartPrintFailed));
-        return;
-    }
-    // The painter's origin is the printable area's corner, in device pixels.
-    const QRectF printable(0, 0, printer.width(), printer.height());
-    m_services.Charts.RenderAt(m_chart, printer.width(), printer.height());
-    PlayChartPicture(painter, m_services.Charts.GetPicture(m_chart), printable);
-    painter.end();
-    m_services.Charts.RenderAt(m_chart, 0, 0);
-}
-
 void CGraphView::CopyChart()
 {
     if (m_chart && !m_services.Charts.CopyToClipboard(m_chart, width(), height()))
@@ -138,10 +118,13 @@ CommandState CGraphView::QueryCommand(int id) const
 
 void CGraphView::OnCommand(int id)
 {
-    const auto printPage = [this](QPrinter& printer) { PrintPage(printer); };
+    if (!m_chart)
+        return;
+    ChartPage page(m_services.Charts, m_chart);
     switch (id) {
-    case CommandId::FilePrint: m_services.Printing.Print(this, printPage); break;
-    case CommandId::FilePrintPreview: m_services.Printing.Preview(this, printPage); break;
+    // A chart is one page: no range to choose.
+    case CommandId::FilePrint: m_services.Printing.Print(this, page, PrintChoices{.PageRange = false}); break;
+    case CommandId::FilePrintPreview: m_services.Printing.Preview(this, page); break;
     case CommandId::EditCopy: CopyChart(); break;
     default: break;
     }

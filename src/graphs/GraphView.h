@@ -5,9 +5,8 @@
 #include "graphs/ChartComponent.h"
 #include "graphs/GraphDoc.h"
 
-class ChartPrintDialogs;
+class PrintService;
 class Prompter;
-class QPrinter;
 
 // The view of a graph document: one chart window of the chart component
 // covering the whole view. The view creates it, sends it the document's
@@ -20,7 +19,7 @@ public:
     struct Services {
         ChartComponent& Charts;
         Prompter& Messages;
-        ChartPrintDialogs& Printing;
+        PrintService& Printing;
     };
 
     CGraphView(CGraphDoc& document, Services services, QWidget* parent = nullptr);
@@ -40,9 +39,6 @@ public:
     void OnUpdate() override {}
 
     ChartHandle Chart() const { return m_chart; }
-    // One page: the chart drawn at the printer's printable size into its
-    // printable area, then again at the window's size.
-    void PrintPage(QPrinter& printer);
     // The chart at the view's size, as an image and as SVG.
     void CopyChart();
 
@@ -50,7 +46,8 @@ public:
     bool PlottedChart(const ChartComponent*& component, ChartHandle& chart) const override;
     void ShowChartProperties() override;
 
-    // Print, Print Preview and Copy; greyed without a chart window.
+    // Print and Print Preview (one page: the chart at the printable size),
+    // Copy; greyed without a chart window.
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 

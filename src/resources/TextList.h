@@ -279,7 +279,6 @@ KVR_TEXT(RangeLunch, 100911, "Lunch")
 KVR_TEXT(RangeDinner, 100912, "Dinner")
 KVR_TEXT(RangeBedtime, 100913, "Bedtime")
 KVR_TEXT(PieSliceShareLabel, 100914, "%s: %.0f (%.1f%%)")
-KVR_TEXT(ChartPrintFailed, 100915, "Unable to print the chart.")
 KVR_TEXT(ChartCopyFailed, 100916, "Unable to copy the chart to the clipboard.")
 // Chart properties dialog
 KVR_TEXT(ChartPropertiesCaption, 100920, "Chart Properties")
@@ -597,3 +596,12 @@ KVR_TEXT(MenuArrangeIcons, 102193, "&Arrange Icons")
 KVR_TEXT(MenuHelpTopics, 102200, "&Help Topics")
 KVR_TEXT(MenuWebPage, 102201, "KVR On The Web...")
 KVR_TEXT(MenuAbout, 102202, "&About KVR...")
+// Print jobs
+KVR_TEXT(PrintStartFailed, 103000, "Unable to print. Check that the printer is ready, or print to a PDF file.")
+KVR_TEXT(PrintPageRefused, 103001,
+         "Printing stopped at page %1: the printer did not take it. Check the printer, then print again.")
+KVR_TEXT(PrintFileFailed, 103002,
+         "Unable to write the PDF file. Check that its folder exists and has room, then print again.")
+KVR_TEXT(PrintNothingInRange, 103003,
+         "Nothing was printed: the pages chosen come after the last page, page %1.")
+KVR_TEXT(PrintProgressLabel, 103004, "Printing page %1 of %2")

@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
     }
 
+    // The graph window prints one page through the program's print service.
+    void printGoesThroughTheProgramsService()
+    {
+        GraphAppFixture f;
+        QVERIFY(f.StartWithReadings());
+        QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
+        QVERIFY(f.Frame().RunCommand(CommandId::FilePrint));
+        QVERIFY(f.Frame().RunCommand(CommandId::FilePrintPreview));
+        QCOMPARE(f.printing.printDialogs.size(), 1);
+        QCOMPARE(f.printing.previews, 1);
+        QCOMPARE(f.printing.pageCounts, (QVector<int>{1, 1}));
+        QCOMPARE(f.printing.parents.front(), ActiveGraphView(f.Frame()));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
     // Chart Properties opens the chart properties dialog over the window.
     void chartPropertiesOpensItsDialog()
     {

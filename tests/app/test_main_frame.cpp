@@ -128,6 +128,8 @@ private slots:
     void greyedCommands_data();
     void greyedCommands();
     void menuItemsShowTheirState();
+    void printSetupInEveryWindow_data();
+    void printSetupInEveryWindow();
     void toolbarInItsOrder();
     void toolbarFollowsTheProgramAtOnce();
     void keysSendTheirCommands();
@@ -229,6 +231,27 @@ void TestMainFrame::greyedCommands()
         QVERIFY(!f.Frame().RunCommand(command)); // a greyed command never runs
 }
 
+void TestMainFrame::printSetupInEveryWindow_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("no window") << Window::None;
+    QTest::newRow("readings") << Window::Readings;
+    QTest::newRow("graph") << Window::Graph;
+}
+
+// The one page set-up of the run, over the main window.
+void TestMainFrame::printSetupInEveryWindow()
+{
+    QFETCH(Window, window);
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(window);
+    QVERIFY(f.Frame().IsCommandEnabled(CommandId::FilePrintSetup));
+    QVERIFY(f.Frame().RunCommand(CommandId::FilePrintSetup));
+    QCOMPARE(f.printing.pageSetups, 1);
+    QCOMPARE(f.printing.parents, QVector<QWidget*>{&f.Frame()});
+}
+
 void TestMainFrame::menuItemsShowTheirState()
 {
     WindowsFixture f;
@@ -236,7 +259,7 @@ void TestMainFrame::menuItemsShowTheirState()
     QMenu* file = TopLevelMenu(f.Frame(), TextId::MenuFile);
     VisibleItems(file);
     QVERIFY(MenuItem(file, Text(TextId::MenuNewDownload))->isEnabled());
-    QVERIFY(!MenuItem(file, Text(TextId::MenuPrintSetup))->isEnabled());
+    QVERIFY(MenuItem(file, Text(TextId::MenuPrintSetup))->isEnabled());
 
     // Without a download, New has nothing to run.
     f.app->SetDownloadRunner(nullptr);

@@ -9,13 +9,12 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
-#include "graphs/ChartPrintDialogs.h"
 #include "graphs/ChartPropertiesDialog.h"
 #include "graphs/ChartProperties.h"
 #include "graphs/ChartWindows.h"
@@ -23,36 +22,10 @@
 #include "graphs/GraphView.h"
 #include "graphs/RecordingChart.h"
 #include "graphs/SystemChartClipboard.h"
+#include "support/RecordingPrintService.h"
 #include "resources/CommandIds.h"
 
 namespace {
-// Print and preview straight into a PDF file: the print dialog is the
-// user's, not the test's.
-class PdfPrintDialogs : public ChartPrintDialogs
-{
-public:
-    explicit PdfPrintDialogs(QString path) : m_path(std::move(path)) {}
-    bool Print(QWidget*, const PagePrinter& printPage) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        printPage(printer);
-        ++prints;
-        return true;
-    }
-    void Preview(QWidget*, const PagePrinter& printPage) override
-    {
-        // A preview prints the page again as it is zoomed or resized.
-        for (int i = 0; i < 2; ++i)
-            Print(nullptr, printPage);
-    }
-    int prints = 0;
-
-private:
-    QString m_path;
-};
-
 // A recording chart with real windows and the system clipboard.
 struct ViewFixture : GraphDocFixture {
     QTemporaryDir folder;
@@ -60,7 +33,7 @@ struct ViewFixture : GraphDocFixture {
     ChartWindows windows;
     SystemChartClipboard clipboard;
     RecordingChartComponent charts{&windows, &clipboard};
-    PdfPrintDialogs printing{pdf};
+    RecordingPrintService printing;
     std::unique_ptr<CGraphDoc> graph;
 
     ViewFixture() { windows.SetComponent(&charts); }
@@ -218,6 +191,7 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("prints");
         QTest::newRow("print") << int(CommandId::FilePrint) << 1;
+        // A preview lays its pages out again as it is zoomed or resized.
         QTest::newRow("preview") << int(CommandId::FilePrintPreview) << 2;
     }
     void printAndPreview()
@@ -225,16 +199,28 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, prints);
         ViewFixture f;
+        f.printing.previewPasses = 2;
         const std::unique_ptr<CGraphView> view = f.MakeView(ChartKind::Main);
         QVERIFY(view);
         f.charts.Calls.clear();
         QCOMPARE(view->QueryCommand(command), CommandState::Enabled);
         view->OnCommand(command);
-        QCOMPARE(f.printing.prints, prints);
+        QCOMPARE(f.printing.pageCounts, QVector<int>(prints, 1));
+        QCOMPARE(f.printing.ends, 1);
+        QCOMPARE(f.printing.parents, QVector<QWidget*>{view.get()});
+        if (command == CommandId::FilePrint) {
+            QCOMPARE(f.printing.printDialogs.size(), 1);
+            QVERIFY(!f.printing.printDialogs.front().PageRange); // one page
+        }
+        QFile file(f.pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.printing.pdf);
+        file.close();
 
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString printable = QStringLiteral("%1x%2").arg(printer.width()).arg(printer.height());
+        QPdfWriter writer(f.pdf + QStringLiteral(".size"));
+        writer.setResolution(PdfResolution);
+        writer.setPageLayout(DefaultPageLayout());
+        const QString printable = QStringLiteral("%1x%2").arg(writer.width()).arg(writer.height());
         QStringList renders;
         for (const ChartCall& call : f.charts.Calls)
             renders << call.Value;

@@ -10,39 +10,58 @@
 
 // A print service without dialogs: Print and Preview lay the document out
 // on a PDF device of the default page and draw every page into `pdf`.
-// `accept` answers the print dialog; each call is recorded.
+// `accept` answers the print dialog; each call is recorded. A preview lays
+// the document out `previewPasses` times, as zooming a preview does.
 class RecordingPrintService : public PrintService
 {
 public:
     bool accept = true;
+    int previewPasses = 1;
     int pageSetups = 0;
+    QVector<QWidget*> parents; // of every dialog asked for
     QVector<PrintChoices> printDialogs;
     int previews = 0;
     int starts = 0;        // Start calls that went on
+    int ends = 0;
     QVector<int> pageCounts; // what each Begin gave
     QVector<int> printedPages;
     QByteArray pdf;        // the pages of the last print or preview
 
-    void PageSetup(QWidget*) override { ++pageSetups; }
-
-    bool Print(QWidget*, PagedDocument& document, const PrintChoices& choices) override
+    void PageSetup(QWidget* parent) override
     {
-        printDialogs.append(choices);
-        return accept && Run(document);
+        parents.append(parent);
+        ++pageSetups;
     }
 
-    void Preview(QWidget*, PagedDocument& document) override
+    bool Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices) override
     {
+        parents.append(parent);
+        printDialogs.append(choices);
+        return accept && Run(document, 1);
+    }
+
+    void Preview(QWidget* parent, PagedDocument& document) override
+    {
+        parents.append(parent);
         ++previews;
-        Run(document);
+        Run(document, previewPasses);
     }
 
 private:
-    bool Run(PagedDocument& document)
+    bool Run(PagedDocument& document, int passes)
     {
         if (!document.Start())
             return false;
         ++starts;
+        for (int pass = 0; pass < passes; ++pass)
+            Draw(document);
+        document.End();
+        ++ends;
+        return true;
+    }
+
+    void Draw(PagedDocument& document)
+    {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         {
@@ -59,8 +78,6 @@ private:
                 printedPages.append(page);
             }
         }
-        document.End();
         pdf = buffer.data();
-        return true;
     }
 };
