@@ -7,7 +7,10 @@ class QWidget;
 struct PrintChoices {
     bool PageRange = true; // "Pages from ... to ..."
     bool Selection = false;
-    bool PrintToFile = true; // a PDF file: kept everywhere, a machine may have no printer
+    // A job may ask for no print-to-file choice, but here a PDF file is one
+    // of the printers, and how a machine without a printer prints: the
+    // program's service keeps it whatever this says.
+    bool PrintToFile = true;
 };
 
 // Printing as the program's commands see it: the print dialog, the preview

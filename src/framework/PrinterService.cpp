@@ -19,7 +19,27 @@ namespace {
 // A job shorter than this shows no progress dialog at all.
 constexpr int ProgressShowsAfterMs = 1500;
 
-// "Printing page N of M" with Cancel, over the window that printed.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { Drop(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    void Drop()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on = true;
+};
+
+// The wait cursor while pages are made; once the job takes a while,
+// "Printing page N of M" with Cancel over the window that printed (and the
+// ordinary cursor, to reach Cancel with).
 class ProgressDialog : public PrintProgress
 {
 public:
@@ -38,20 +58,14 @@ public:
         m_dialog.setLabelText(Text(TextId::PrintProgressLabel).arg(index).arg(count));
         // A modal progress dialog takes its events here: Cancel is heard.
         m_dialog.setValue(index - 1);
+        if (m_dialog.isVisible())
+            m_wait.Drop();
         return !m_dialog.wasCanceled();
     }
 
 private:
+    WaitCursor m_wait;
     QProgressDialog m_dialog;
-};
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // The preview's own print button, which prints past the job (no progress,
@@ -114,7 +128,6 @@ bool PrinterService::PrintStarted(QWidget* parent, PagedDocument& document)
 {
     PrintJobResult result;
     {
-        const WaitCursor wait;
         ProgressDialog progress(parent);
         result = RunPrintJob(*m_printer, document, &progress);
     }
