@@ -144,6 +144,8 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
         const WaitCursor wait;
         const int count = document.Begin(*printer);
         QPainter painter(printer);
+        if (!painter.isActive())
+            return;
         for (int page = 1; page <= count; ++page) {
             if (page > 1)
                 printer->newPage();

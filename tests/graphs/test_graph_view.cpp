@@ -217,7 +217,8 @@ private slots:
         file.write(f.printing.pdf);
         file.close();
 
-        QPdfWriter writer(f.pdf + QStringLiteral(".size"));
+        QBuffer sizing;
+        QPdfWriter writer(&sizing);
         writer.setResolution(PdfResolution);
         writer.setPageLayout(DefaultPageLayout());
         const QString printable = QStringLiteral("%1x%2").arg(writer.width()).arg(writer.height());
