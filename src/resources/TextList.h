@@ -597,3 +597,8 @@ KVR_TEXT(MenuArrangeIcons, 102193, "&Arrange Icons")
 KVR_TEXT(MenuHelpTopics, 102200, "&Help Topics")
 KVR_TEXT(MenuWebPage, 102201, "KVR On The Web...")
 KVR_TEXT(MenuAbout, 102202, "&About KVR...")
+// The CSV export for other programs
+KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
+KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
+KVR_TEXT(PromptExportPlainCsv, 103502,
+         "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
