@@ -761,6 +761,8 @@ private slots:
                                               << QByteArray("Try 'kvr export-csv --help'.");
         QTest::newRow("--plain on stats") << QStringList{"stats", "a.kvr", "--plain"}
                                           << QByteArray("Try 'kvr stats --help'.");
+        QTest::newRow("--plain and --oldest-first") << QStringList{"export-csv", "a.kvr", "--plain", "--oldest-first"}
+                                                    << QByteArray("Try 'kvr export-csv --help'.");
         QTest::newRow("a value for --plain") << QStringList{"export-csv", "a.kvr", "--plain=yes"}
                                              << QByteArray("Try 'kvr export-csv --help'.");
     }

@@ -187,24 +187,24 @@ QByteArray GraphToJson(const CGraphDoc& graph)
     return json.Finish();
 }
 
-QByteArray StatisticsToJson(const ShownReadings& document, const StatisticsOutcome& statistics)
+QByteArray StatisticsToJson(const ShownReadings& header, const StatisticsOutcome& statistics)
 {
     const StatisticsResult& r = statistics.Result;
-    const bool mgdl = document.Shown.Unit == GlucoseUnit::MgdL;
-    const bool figures = document.ReadingCount > 0;
+    const bool mgdl = header.Shown.Unit == GlucoseUnit::MgdL;
+    const bool figures = header.ReadingCount > 0;
     const auto figure = [figures](float value) { return figures ? ShortestFloat(value) : QByteArray("null"); };
     const auto mark = [figures](bool overRange) { return figures ? Boolean(overRange) : QByteArray("null"); };
     ObjectWriter json;
-    json.Add("serialNumber", Quoted(document.SerialNumber));
-    json.Add("computerClock", Clock(document.ComputerDate, document.ComputerTime));
-    json.Add("meterClock", Clock(document.MeterDate, document.MeterTime));
+    json.Add("serialNumber", Quoted(header.SerialNumber));
+    json.Add("computerClock", Clock(header.ComputerDate, header.ComputerTime));
+    json.Add("meterClock", Clock(header.MeterDate, header.MeterTime));
     json.AddNumber("readingsDownloaded",
-                   uint64_t(document.ReadingCount) + document.CheckStripCount + document.ControlCount);
-    json.AddNumber("checkStripCount", document.CheckStripCount);
-    json.AddNumber("controlSolutionCount", document.ControlCount);
-    json.AddNumber("readingCount", document.ReadingCount);
-    json.AddNumber("overRangeCount", document.HighCount);
-    json.AddNumber("suspectCount", document.SuspectCount);
+                   uint64_t(header.ReadingCount) + header.CheckStripCount + header.ControlCount);
+    json.AddNumber("checkStripCount", header.CheckStripCount);
+    json.AddNumber("controlSolutionCount", header.ControlCount);
+    json.AddNumber("readingCount", header.ReadingCount);
+    json.AddNumber("overRangeCount", header.HighCount);
+    json.AddNumber("suspectCount", header.SuspectCount);
     json.Add("unit", Quoted(Text(mgdl ? TextId::UnitMgdl : TextId::UnitMmol)));
     json.Add("meterLimit", mgdl ? QByteArray("600") : QByteArray("33.3"));
     json.Add("minimum", figure(r.Min));

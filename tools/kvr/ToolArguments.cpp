@@ -245,6 +245,9 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
             return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
     }
+    if (request.plain && request.oldestFirst)
+        return Refused(first, QStringLiteral("--plain writes the oldest first; --oldest-first is for the "
+                                             "comma-delimited export"));
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {
