@@ -1,5 +1,5 @@
 // A readings document of 100,000 readings: opening its file, the statistics
-// report (what `kvr stats` does), and both exports, each against the
+// report (what `kvr stats` does), and the three exports, each against the
 // plainest way of doing the same work in the same run (bench/BenchTiming.h).
 #include <cstdio>
 #include <random>
@@ -156,6 +156,26 @@ int main(int argc, char** argv)
     };
     bench::Report("comma export (command, to /dev/null)", "one snprintf a record + fwrite",
                   bench::Measure({}, commaExport, {}, snprintfRecords), 1.0);
+
+    const auto csvExport = [&] { RunPlainCsvExport(doc, toNull, prompter); };
+    const auto snprintfCsvLines = [&] {
+        std::string text = "date_time,value,unit,event_code,event_name,over_range\n";
+        text.reserve(size_t(ReadingCount) * 48);
+        char line[160];
+        for (uint32_t i = 0; i < ReadingCount; ++i) {
+            const ReadingIndex r = ReadingCount - 1 - i;
+            const int32_t date = doc.GetDate(r);
+            const int32_t time = doc.GetTime(r);
+            const int length = std::snprintf(line, sizeof line, "%04d-%02d-%02dT%02d:%02d,%u,mg/dL,%u,%s,0\n",
+                                             int(date / 10000), int(date / 100 % 100), int(date % 100),
+                                             int(time / 100), int(time % 100), unsigned(doc.GetValue(r)),
+                                             unsigned(doc.GetEvent(r)), EventNameTable[doc.GetEvent(r)].data());
+            text.append(line, size_t(length));
+        }
+        WriteToNull(text);
+    };
+    bench::Report("csv export (command, to /dev/null)", "one snprintf a line + fwrite",
+                  bench::Measure({}, csvExport, {}, snprintfCsvLines), 1.0);
 
     // The snapshot itself, which every report and export starts from.
     const auto snapshot = [&] { (void)MakeShownReadings(doc, rows); };

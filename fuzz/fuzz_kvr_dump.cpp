@@ -1,6 +1,7 @@
 // Any bytes opened as a .kvr file and dumped as kvr dump does: the JSON of a
 // document that loads must parse and give back every field, its texts
-// character for character.
+// character for character. Its statistics as kvr stats --json gives them
+// must parse too, with the document's serial number and counts.
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include "DocumentJson.h"
 #include "FuzzTarget.h"
 #include "document/KvrDoc.h"
+#include "document/ShownReadings.h"
+#include "document/Statistics.h"
 #include "framework/Archive.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
@@ -97,5 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 reading[1].toInteger(-1) == document.GetDate(i) && reading[2].toInteger(-1) == document.GetTime(i) &&
                 reading[3].toInteger(-1) == document.GetValue(i) && reading[4].toInteger(-1) == document.GetEvent(i));
     }
+
+    const QByteArray statistics = StatisticsToJson(MakeShownHeader(document),
+                                                   ComputeStatistics(document, StatisticsMode::AllReadings));
+    const QJsonDocument parsedStatistics = QJsonDocument::fromJson(statistics, &error);
+    Require(error.error == QJsonParseError::NoError && parsedStatistics.isObject());
+    const QJsonObject figures = parsedStatistics.object();
+    RequireText(figures, "serialNumber", document.GetSerialNumber());
+    RequireNumber(figures, "readingCount", document.GetReadingCount());
+    RequireNumber(figures, "overRangeCount", document.GetHighCount());
+    Require(figures[QLatin1String("mean")].isDouble() == (document.GetReadingCount() > 0));
     return 0;
 }

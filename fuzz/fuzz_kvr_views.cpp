@@ -1,5 +1,5 @@
 // Any bytes that load as a .kvr file: everything made from the document
-// (the snapshot, the statistics and the report, both exports, the list's
+// (the snapshot, the statistics and the report, the three exports, the list's
 // cells and titles, the pane, the title of a download) must not crash and
 // must keep the shapes that readers of those texts rely on. Each document
 // is shown three ways: its own settings, and each forced choice.
@@ -13,6 +13,7 @@
 #include "document/CommaDelimitedExport.h"
 #include "document/DownloadTitle.h"
 #include "document/KvrDoc.h"
+#include "document/PlainCsvExport.h"
 #include "document/ReadingLine.h"
 #include "document/ShownReadings.h"
 #include "document/ShownValueText.h"
@@ -113,6 +114,15 @@ void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
         Check(record.startsWith('[') && record.endsWith(']') && record.count(',') == 5 && !record.contains(' '));
     }
     Check(BuildCommaDelimitedExport(shown).size() == comma.size());
+
+    // The header and one line per reading, each of six fields and ended by a
+    // line feed alone; none of our fields ever needs quotes.
+    const QByteArray csv = BuildPlainCsvExport(document);
+    const QList<QByteArray> lines = csv.split('\n');
+    Check(csv.endsWith('\n') && size_t(lines.size()) == shown.Readings.size() + 2);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        Check(lines[i].count(',') == 5 && !lines[i].contains('"') && !lines[i].contains('\r'));
+    Check(BuildPlainCsvExport(shown).size() == csv.size());
 
     // The report, the empty line and the header, the dashes, one line per
     // reading; a serial number may hold line breaks of its own.

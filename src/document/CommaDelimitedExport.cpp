@@ -1,7 +1,6 @@
 #include "document/CommaDelimitedExport.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "document/KvrDoc.h"
 #include "document/ShownReadings.h"
@@ -54,11 +53,6 @@ QByteArray BuildCommaDelimitedExport(const ShownReadings& readings)
 
 QByteArray BuildCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order)
 {
-    if (order == CommaExportOrder::NewestFirst)
-        return BuildCommaDelimitedExport(MakeShownReadings(document));
-    const uint32_t count = document.GetReadingCount();
-    std::vector<ReadingIndex> oldestFirst(count);
-    for (uint32_t i = 0; i < count; ++i)
-        oldestFirst[i] = count - 1 - i;
-    return BuildCommaDelimitedExport(MakeShownReadings(document, oldestFirst));
+    return BuildCommaDelimitedExport(order == CommaExportOrder::NewestFirst ? MakeShownReadings(document)
+                                                                            : MakeShownReadingsOldestFirst(document));
 }

@@ -1,12 +1,13 @@
 #include "document/ExportCommands.h"
 
-#include "framework/WholeFile.h"
 #include "document/KvrDoc.h"
+#include "document/PlainCsvExport.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/FileChooser.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "framework/WholeFile.h"
 
 namespace {
 void WriteAndReport(const QString& path, const QByteArray& bytes, Prompter& prompter)
@@ -18,9 +19,9 @@ void WriteAndReport(const QString& path, const QByteArray& bytes, Prompter& prom
         prompter.Warning(Text(TextId::ExportWriteFailed), reason);
 }
 
-QString ChooseFile(FileChooser& chooser, int filterText)
+QString ChooseFile(FileChooser& chooser, int filterText, const QString& defaultSuffix = QString())
 {
-    return chooser.ChooseFileToSave(QString(), QString(), ParseFileFilters(Text(filterText)));
+    return chooser.ChooseFileToSave(QString(), QString(), ParseFileFilters(Text(filterText)), defaultSuffix);
 }
 } // namespace
 
@@ -43,4 +44,12 @@ void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& row
     if (!statistics.MedianComputed)
         prompter.Warning(Text(TextId::MedianMemoryFailed));
     WriteAndReport(path, BuildTextExport(document, rows, statistics.Result), prompter);
+}
+
+void RunPlainCsvExport(const CKvrDoc& document, FileChooser& chooser, Prompter& prompter)
+{
+    const QString path = ChooseFile(chooser, TextId::PlainCsvExportFilter, QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    WriteAndReport(path, BuildPlainCsvExport(document), prompter);
 }

@@ -16,3 +16,6 @@ void RunCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order, Fi
 // `rows`: the readings in the list's current order.
 void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& rows, FileChooser& chooser,
                    Prompter& prompter);
+// The CSV for other programs, every reading oldest first; a name typed
+// without an extension gets .csv.
+void RunPlainCsvExport(const CKvrDoc& document, FileChooser& chooser, Prompter& prompter);

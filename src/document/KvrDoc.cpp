@@ -176,6 +176,7 @@ bool CKvrDoc::KnowsCommand(int id) const
     case CommandId::ExportNewestFirst:
     case CommandId::ExportOldestFirst:
     case CommandId::ExportText:
+    case CommandId::ExportPlainCsv:
     case CommandId::Properties:
     case CommandId::MainChart:
     case CommandId::TargetChart:

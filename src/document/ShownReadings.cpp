@@ -111,6 +111,12 @@ ShownReadings MakeShownReadings(const CKvrDoc& document)
     return Make(document, [](size_t i) { return ReadingIndex(i); }, document.GetReadingCount());
 }
 
+ShownReadings MakeShownReadingsOldestFirst(const CKvrDoc& document)
+{
+    const size_t count = document.GetReadingCount();
+    return Make(document, [count](size_t i) { return ReadingIndex(count - 1 - i); }, count);
+}
+
 ShownReadings MakeShownReadings(const CKvrDoc& document, const std::vector<ReadingIndex>& rows)
 {
     return Make(document, [&rows](size_t i) { return rows[i]; }, rows.size());

@@ -107,6 +107,8 @@ struct ShownReadings {
 
 // Every reading, in document order (the newest first).
 ShownReadings MakeShownReadings(const CKvrDoc& document);
+// Every reading, the last of the document (the oldest) first.
+ShownReadings MakeShownReadingsOldestFirst(const CKvrDoc& document);
 // The readings of `rows`, in that order.
 ShownReadings MakeShownReadings(const CKvrDoc& document, const std::vector<ReadingIndex>& rows);
 // The document's facts and settings alone, with no readings.

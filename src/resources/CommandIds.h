@@ -19,6 +19,7 @@ enum : int {
     ExportNewestFirst = 108,
     ExportOldestFirst = 109,
     ExportText = 32781,
+    ExportPlainCsv = 33101,
     LogbookExport = 32794,
     LogbookPrint = 32795,
     AppExit = 57665,

@@ -17,6 +17,7 @@ constexpr PromptEntry kPrompts[] = {
     {CommandId::ExportNewestFirst, TextId::PromptExportNewestFirst},
     {CommandId::ExportOldestFirst, TextId::PromptExportOldestFirst},
     {CommandId::ExportText, TextId::PromptExportText},
+    {CommandId::ExportPlainCsv, TextId::PromptExportPlainCsv},
     {CommandId::ViewDownloadLog, TextId::PromptDownloadLog},
     {CommandId::SetMeterClock, TextId::PromptSetMeterClock},
     {CommandId::Properties, TextId::PromptProperties},

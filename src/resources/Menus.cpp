@@ -136,6 +136,7 @@ MenuEntry DocumentFileMenu(bool withLogbook)
                           {Item(CommandId::ExportNewestFirst, TextId::MenuNewestFirst),
                            Item(CommandId::ExportOldestFirst, TextId::MenuOldestFirst)}),
                   Item(CommandId::ExportText, TextId::MenuExportText),
+                  Item(CommandId::ExportPlainCsv, TextId::MenuExportPlainCsv),
                   Separator(),
                   Item(CommandId::FilePrint, TextId::MenuPrint),
                   Item(CommandId::FilePrintPreview, TextId::MenuPrintPreview),

@@ -605,3 +605,8 @@ KVR_TEXT(PrintFileFailed, 103002,
 KVR_TEXT(PrintNothingInRange, 103003,
          "Nothing was printed: the pages chosen come after the last page, page %1.")
 KVR_TEXT(PrintProgressLabel, 103004, "Printing page %1 of %2")
+// The CSV export for other programs
+KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
+KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
+KVR_TEXT(PromptExportPlainCsv, 103502,
+         "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")

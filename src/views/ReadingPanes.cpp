@@ -55,4 +55,7 @@ void InstallReadingExportCommands(CKvrDoc& document, FileChooser& chooser, Promp
     document.SetCommandAction(CommandId::ExportText, [&document, &chooser, &prompter] {
         RunTextExport(document, ReadingRowOrder(document), chooser, prompter);
     });
+    document.SetCommandAction(CommandId::ExportPlainCsv, [&document, &chooser, &prompter] {
+        RunPlainCsvExport(document, chooser, prompter);
+    });
 }

@@ -22,7 +22,7 @@ struct ReadingPanes {
 // All and Copy. The splitter owns both.
 ReadingPanes CreateReadingPanes(CKvrDoc& document, Prompter& prompter, QSplitter& splitter);
 
-// The document's export commands (108, 109, 32781). The text export takes
+// The document's export commands (108, 109, 32781, the CSV). The text export takes
 // the readings in the order of the document's first readings list. The
 // chooser and the prompter must outlive the document.
 void InstallReadingExportCommands(CKvrDoc& document, FileChooser& chooser, Prompter& prompter);

@@ -125,6 +125,7 @@ private slots:
         QTest::newRow("export newest first") << int(CommandId::ExportNewestFirst) << false;
         QTest::newRow("export oldest first") << int(CommandId::ExportOldestFirst) << false;
         QTest::newRow("export text") << int(CommandId::ExportText) << false;
+        QTest::newRow("export csv") << int(CommandId::ExportPlainCsv) << false;
         QTest::newRow("select all") << int(CommandId::EditSelectAll) << false;
         QTest::newRow("main chart") << int(CommandId::MainChart) << false;
         QTest::newRow("stacked bar chart") << int(CommandId::StackedBarChart) << false;

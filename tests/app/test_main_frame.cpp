@@ -141,6 +141,7 @@ private slots:
     void windowMenuListsTheWindows();
     void closingTheLastWindowAsksToSave();
     void refreshRedrawsReadingViewsOnly();
+    void csvExportFromTheFileMenu();
 };
 
 void TestMainFrame::menusFollowTheActiveWindow_data()
@@ -203,9 +204,11 @@ void TestMainFrame::greyedCommands_data()
         QTest::addRow("export newest first, %s readings", from) << readings << int(ExportNewestFirst) << true;
         QTest::addRow("export oldest first, %s readings", from) << readings << int(ExportOldestFirst) << true;
         QTest::addRow("text export, %s readings", from) << readings << int(ExportText) << true;
+        QTest::addRow("csv export, %s readings", from) << readings << int(ExportPlainCsv) << true;
     }
     QTest::newRow("export, graph") << Window::Graph << int(ExportNewestFirst) << false;
     QTest::newRow("text export, graph") << Window::Graph << int(ExportText) << false;
+    QTest::newRow("csv export, graph") << Window::Graph << int(ExportPlainCsv) << false;
     QTest::newRow("logbook, graph") << Window::Graph << int(LogbookExport) << false;
     QTest::newRow("next pane, graph") << Window::Graph << int(NextPane) << false;
     // Meter commands have no handler yet.
@@ -555,6 +558,42 @@ void TestMainFrame::refreshRedrawsReadingViewsOnly()
 
     QCOMPARE(readingsView.updates, 1);
     QCOMPARE(graphView->updates, 0);
+}
+
+// The menu item after the text export, its file question, and the file.
+void TestMainFrame::csvExportFromTheFileMenu()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(Window::ReadingsFile);
+    QMenu* file = TopLevelMenu(f.Frame(), TextId::MenuFile);
+    const QStringList items = WithoutTabs(VisibleItems(file));
+    const qsizetype textExport = items.indexOf(Text(TextId::MenuExportText));
+    QVERIFY(textExport >= 0);
+    QCOMPARE(items.value(textExport + 1), "Export To CSV...");
+    QAction* csv = MenuItem(file, "Export To CSV...");
+    QVERIFY(csv && csv->isEnabled());
+
+    const QString path = f.folder.filePath("readings.csv");
+    f.files.answers = {path};
+    f.prompter.messages.clear();
+    csv->trigger();
+    QCOMPARE(f.files.requests.size(), 1);
+    QCOMPARE(f.files.requests[0].filters, ParseFileFilters("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||"));
+    QCOMPARE(f.files.requests[0].defaultSuffix, "csv");
+    QCOMPARE(f.prompter.Texts(), QStringList{"Export of data was successful."});
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("date_time,value,unit,event_code,event_name,over_range\n"
+                                           "2000-03-14T22:15,600,mg/dL,9,Bedtime,0\n"
+                                           "2000-03-15T11:30,145,mg/dL,2,Pre Breakfast,0\n"));
+
+    // Cancelled: nothing written, nothing said.
+    QVERIFY(QFile::remove(path));
+    csv->trigger();
+    QCOMPARE(f.files.requests.size(), 2);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(f.prompter.messages.size(), 1);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -9,6 +9,7 @@
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/Text.h"
+#include "resources/CommandIds.h"
 
 namespace {
 // Three mg/dL readings, newest first: 9:30 on Tuesday, midnight on
@@ -160,10 +161,13 @@ void TestExports::commands_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("expectedFile");
     QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("defaultSuffix");
 
-    QTest::newRow("newest first") << 108 << "comma-newest-first.cdf" << Text(TextId::CommaExportFilter);
-    QTest::newRow("oldest first") << 109 << "comma-oldest-first.cdf" << Text(TextId::CommaExportFilter);
-    QTest::newRow("text") << 32781 << "text-export-sorted.txt" << Text(TextId::TextExportFilter);
+    QTest::newRow("newest first") << 108 << "comma-newest-first.cdf" << Text(TextId::CommaExportFilter) << "";
+    QTest::newRow("oldest first") << 109 << "comma-oldest-first.cdf" << Text(TextId::CommaExportFilter) << "";
+    QTest::newRow("text") << 32781 << "text-export-sorted.txt" << Text(TextId::TextExportFilter) << "";
+    QTest::newRow("csv") << int(CommandId::ExportPlainCsv) << "plain-mgdl.csv" << Text(TextId::PlainCsvExportFilter)
+                         << "csv";
 }
 
 namespace {
@@ -171,6 +175,8 @@ void RunExport(int command, const CKvrDoc& doc, FileChooser& chooser, Prompter& 
 {
     if (command == 32781)
         RunTextExport(doc, {2, 1, 0}, chooser, prompter);
+    else if (command == CommandId::ExportPlainCsv)
+        RunPlainCsvExport(doc, chooser, prompter);
     else
         RunCommaDelimitedExport(doc, command == 108 ? CommaExportOrder::NewestFirst : CommaExportOrder::OldestFirst,
                                 chooser, prompter);
@@ -182,6 +188,7 @@ void TestExports::commands()
     QFETCH(int, command);
     QFETCH(QString, expectedFile);
     QFETCH(QString, filter);
+    QFETCH(QString, defaultSuffix);
 
     ReadingsFixture f;
     auto doc = MgdlDoc(f);
@@ -192,6 +199,7 @@ void TestExports::commands()
 
     QCOMPARE(chooser.requests.size(), 1);
     QCOMPARE(chooser.requests[0].filters, ParseFileFilters(filter));
+    QCOMPARE(chooser.requests[0].defaultSuffix, defaultSuffix);
     QCOMPARE(ReadFile(dir.filePath("export")), ReadingsFixture::DataFile(expectedFile));
     QCOMPARE(f.prompter.Texts(), QStringList{"Export of data was successful."});
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Information);
@@ -202,9 +210,9 @@ void TestExports::commandCancelled()
     ReadingsFixture f;
     auto doc = MgdlDoc(f);
     ScriptedFileChooser chooser;
-    for (int command : {108, 109, 32781})
+    for (int command : {108, 109, 32781, int(CommandId::ExportPlainCsv)})
         RunExport(command, *doc, chooser, f.prompter);
-    QCOMPARE(chooser.requests.size(), 3);
+    QCOMPARE(chooser.requests.size(), 4);
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
@@ -234,9 +242,11 @@ void TestExports::commandWriteFailure_data()
     QTest::newRow("newest first onto /dev/full") << 108 << "/dev/full";
     QTest::newRow("oldest first onto /dev/full") << 109 << "/dev/full";
     QTest::newRow("text onto /dev/full") << 32781 << "/dev/full";
+    QTest::newRow("csv onto /dev/full") << int(CommandId::ExportPlainCsv) << "/dev/full";
     // A folder under a regular file cannot exist (ENOTDIR, even for root).
     QTest::newRow("comma into no folder") << 108 << "file/export.cdf";
     QTest::newRow("text into no folder") << 32781 << "file/export.txt";
+    QTest::newRow("csv into no folder") << int(CommandId::ExportPlainCsv) << "file/export.csv";
     QTest::newRow("text onto a folder") << 32781 << "folder";
 }
 

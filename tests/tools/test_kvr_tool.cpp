@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "document/CommaDelimitedExport.h"
+#include "document/PlainCsvExport.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "meter/DatalogExchange.h"
@@ -80,6 +81,31 @@ QStringList KeysInOrder(const QByteArray& json)
     return keys;
 }
 
+// A readings document saved at `path` as the program saves it: mg/dL
+// readings of `values` (0 over range) a day apart, shown in the unit of the
+// profile's unit setting.
+bool SaveReadings(KvrBench& bench, const QString& path, const QList<uint32_t>& values)
+{
+    bench.settings->Load();
+    CKvrDoc document(*bench.settings, bench.prompter);
+    document.AllocateRecords(uint32_t(values.size()));
+    int32_t day = 0;
+    for (const uint32_t value : values) {
+        ++day;
+        document.AddReading(uint8_t(day % 7), 20000300 + day, 800, value, 1);
+    }
+    document.SetStorageUnit(1);
+    document.SetDisplayUnit(1);
+    document.SetSerialNumber(QStringLiteral("KV0000042"));
+    document.SetComputerDate(20000316);
+    document.SetComputerTime(5);
+    document.SetHighCount(1);
+    document.SetSuspectCount(2);
+    document.SetCheckStripCount(3);
+    document.SetControlCount(4);
+    return SaveDocumentFile(document, path).Ok();
+}
+
 // Whether the process has put its own handler on SIGINT (SigCgt in
 // /proc/PID/status): from then on Ctrl+C is the link's Cancel.
 bool CatchesInterrupt(qint64 pid)
@@ -110,6 +136,7 @@ private slots:
         for (const auto& [name, command] : {std::pair{"stats", QStringList{"stats"}},
                                             std::pair{"export-csv", QStringList{"export-csv"}},
                                             std::pair{"export-csv oldest first", QStringList{"export-csv", "--oldest-first"}},
+                                            std::pair{"export-csv plain", QStringList{"export-csv", "--plain"}},
                                             std::pair{"export-text", QStringList{"export-text"}}}) {
             QTest::addRow("%s, document settings", name) << command << 0 << 0;
             // The profile's display settings reach the tool: mmol/L, 24-hour clock.
@@ -135,6 +162,8 @@ private slots:
             for (int n = 0; n < StatisticsLineCount; ++n)
                 report += FormatStatisticsLine(*document, n, statistics) + '\n';
             expected = report.toUtf8();
+        } else if (command.contains("--plain")) {
+            expected = BuildPlainCsvExport(*document);
         } else if (command.first() == "export-csv") {
             expected = BuildCommaDelimitedExport(*document, command.contains("--oldest-first")
                                                                 ? CommaExportOrder::OldestFirst
@@ -228,6 +257,91 @@ private slots:
         QCOMPARE(json["CheckStripCount"].toInteger(), document->GetCheckStripCount());
         QCOMPARE(json["ControlCount"].toInteger(), document->GetControlCount());
         QCOMPARE(ReadingsOf(json["Readings"].toArray()), ReadingsOf(*document));
+    }
+
+    // The figures worked out by hand; the facts of the document beside them.
+    void statsAsJson_data()
+    {
+        QTest::addColumn<QList<uint32_t>>("values");
+        QTest::addColumn<int>("unitSetting");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QList<double>>("figures"); // min, max, mean, median, SD, CV; none: all null
+        QTest::addColumn<QList<bool>>("overRange"); // of min, max, median
+
+        // Mean 110, SD sqrt(200) = 14.1421, CV 14.1421 / 110 = 12.8565 %.
+        QTest::newRow("two readings") << QList<uint32_t>{100, 120} << 0 << "mg/dL"
+                                      << QList<double>{100, 120, 110, 110, 14.1421, 12.8565}
+                                      << QList<bool>{false, false, false};
+        // 99 mg/dL is 5.5 mmol/L, over range counts as 33.3: mean and median
+        // 19.4, SD 27.8 / sqrt(2) = 19.6576, CV 101.3277 %; the maximum is HIGH.
+        QTest::newRow("over range, shown in mmol/L") << QList<uint32_t>{99, 0} << 2 << "mmol/L"
+                                                     << QList<double>{5.5, 33.3, 19.4, 19.4, 19.6576, 101.3277}
+                                                     << QList<bool>{false, true, false};
+        QTest::newRow("only over range") << QList<uint32_t>{0} << 0 << "mg/dL"
+                                         << QList<double>{600, 600, 600, 600, 0, 0} << QList<bool>{true, true, true};
+        QTest::newRow("no readings") << QList<uint32_t>{} << 0 << "mg/dL" << QList<double>{} << QList<bool>{};
+    }
+
+    void statsAsJson()
+    {
+        QFETCH(QList<uint32_t>, values);
+        QFETCH(int, unitSetting);
+        QFETCH(QString, unit);
+        QFETCH(QList<double>, figures);
+        QFETCH(QList<bool>, overRange);
+        KvrBench bench;
+        QVERIFY(WriteSetting(*bench.store, ProfileKey::UnitSetting, unitSetting));
+        const QString path = bench.dir.filePath("readings.kvr");
+        QVERIFY(SaveReadings(bench, path, values));
+
+        const KvrResult run = bench.Run({"stats", path, "--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(KeysInOrder(run.out),
+                 QStringList({"serialNumber", "computerClock", "meterClock", "readingsDownloaded", "checkStripCount",
+                              "controlSolutionCount", "readingCount", "overRangeCount", "suspectCount", "unit",
+                              "meterLimit", "minimum", "maximum", "mean", "median", "standardDeviation",
+                              "coefficientOfVariation", "minimumIsOverRange", "maximumIsOverRange",
+                              "medianIsOverRange"}));
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        QCOMPARE(json["serialNumber"].toString(), "KV0000042");
+        QCOMPARE(json["computerClock"].toString(), "2000-03-16T00:05");
+        QVERIFY(json["meterClock"].isNull()); // the document has no meter date
+        QCOMPARE(json["readingsDownloaded"].toInteger(), values.size() + 3 + 4);
+        QCOMPARE(json["checkStripCount"].toInteger(), 3);
+        QCOMPARE(json["controlSolutionCount"].toInteger(), 4);
+        QCOMPARE(json["readingCount"].toInteger(), values.size());
+        QCOMPARE(json["overRangeCount"].toInteger(), 1);
+        QCOMPARE(json["suspectCount"].toInteger(), 2);
+        QCOMPARE(json["unit"].toString(), unit);
+        QCOMPARE(json["meterLimit"].toDouble(), unit == "mg/dL" ? 600.0 : 33.3);
+
+        const QStringList figureKeys{"minimum", "maximum", "mean", "median", "standardDeviation",
+                                     "coefficientOfVariation"};
+        const QStringList markKeys{"minimumIsOverRange", "maximumIsOverRange", "medianIsOverRange"};
+        for (qsizetype i = 0; i < figureKeys.size(); ++i) {
+            const QJsonValue figure = json[figureKeys[i]];
+            if (figures.isEmpty()) {
+                QVERIFY2(figure.isNull(), qPrintable(figureKeys[i]));
+                continue;
+            }
+            QVERIFY2(figure.isDouble(), qPrintable(figureKeys[i]));
+            QVERIFY2(qAbs(figure.toDouble() - figures[i]) < 0.0005,
+                     qPrintable(QStringLiteral("%1: %2").arg(figureKeys[i]).arg(figure.toDouble())));
+        }
+        for (qsizetype i = 0; i < markKeys.size(); ++i) {
+            const QJsonValue mark = json[markKeys[i]];
+            if (overRange.isEmpty())
+                QVERIFY2(mark.isNull(), qPrintable(markKeys[i]));
+            else
+                QVERIFY2(mark.isBool() && mark.toBool() == overRange[i], qPrintable(markKeys[i]));
+        }
+        // Single-precision figures in their shortest form: 5.5 and 33.3, not 33.2999992.
+        if (unit == "mmol/L")
+            QVERIFY2(run.out.contains("\"minimum\": 5.5,") && run.out.contains("\"maximum\": 33.3,"), run.out);
     }
 
     void unreadableFileIsAFileError_data()
@@ -643,6 +757,14 @@ private slots:
                                               << QByteArray("Try 'kvr export-csv --help'.");
         QTest::newRow("--port= out of range") << QStringList{"download", "--port=0"}
                                               << QByteArray("Try 'kvr download --help'.");
+        QTest::newRow("--json on export-csv") << QStringList{"export-csv", "a.kvr", "--json"}
+                                              << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("--plain on stats") << QStringList{"stats", "a.kvr", "--plain"}
+                                          << QByteArray("Try 'kvr stats --help'.");
+        QTest::newRow("--plain and --oldest-first") << QStringList{"export-csv", "a.kvr", "--plain", "--oldest-first"}
+                                                    << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("a value for --plain") << QStringList{"export-csv", "a.kvr", "--plain=yes"}
+                                             << QByteArray("Try 'kvr export-csv --help'.");
     }
 
     void usageErrors()

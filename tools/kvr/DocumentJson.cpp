@@ -1,7 +1,13 @@
 #include "DocumentJson.h"
 
+#include <charconv>
+
+#include "document/IsoDateTime.h"
 #include "document/KvrDoc.h"
 #include "document/KvrFormat.h"
+#include "document/ShownReadings.h"
+#include "document/Statistics.h"
+#include "framework/Text.h"
 #include "graphs/GraphDoc.h"
 #include "graphs/GraphFile.h"
 
@@ -89,6 +95,27 @@ QByteArray Float(float value)
     return QByteArray::number(double(value), 'g', 9);
 }
 
+// The fewest digits that read back as the same single-precision number, so
+// that 3.3 mmol/L reads 3.3 and not 3.29999995.
+QByteArray ShortestFloat(float value)
+{
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    return QByteArray(text, qsizetype(end.ptr - text));
+}
+
+QByteArray Boolean(bool value)
+{
+    return value ? "true" : "false";
+}
+
+QByteArray Clock(int32_t date, int32_t time)
+{
+    if (date == 0)
+        return "null";
+    return Quoted(QString::fromStdString(FormatIsoDateTime(date, time)));
+}
+
 } // namespace
 
 QByteArray DocumentToJson(const CKvrDoc& document)
@@ -157,5 +184,37 @@ QByteArray GraphToJson(const CGraphDoc& graph)
                  return '[' + QByteArray::number(r.Low) + ", " + QByteArray::number(r.High) + ']';
              }));
     json.Add("TargetCounts", List(d.TargetCounts, Float));
+    return json.Finish();
+}
+
+QByteArray StatisticsToJson(const ShownReadings& header, const StatisticsOutcome& statistics)
+{
+    const StatisticsResult& r = statistics.Result;
+    const bool mgdl = header.Shown.Unit == GlucoseUnit::MgdL;
+    const bool figures = header.ReadingCount > 0;
+    const auto figure = [figures](float value) { return figures ? ShortestFloat(value) : QByteArray("null"); };
+    const auto mark = [figures](bool overRange) { return figures ? Boolean(overRange) : QByteArray("null"); };
+    ObjectWriter json;
+    json.Add("serialNumber", Quoted(header.SerialNumber));
+    json.Add("computerClock", Clock(header.ComputerDate, header.ComputerTime));
+    json.Add("meterClock", Clock(header.MeterDate, header.MeterTime));
+    json.AddNumber("readingsDownloaded",
+                   uint64_t(header.ReadingCount) + header.CheckStripCount + header.ControlCount);
+    json.AddNumber("checkStripCount", header.CheckStripCount);
+    json.AddNumber("controlSolutionCount", header.ControlCount);
+    json.AddNumber("readingCount", header.ReadingCount);
+    json.AddNumber("overRangeCount", header.HighCount);
+    json.AddNumber("suspectCount", header.SuspectCount);
+    json.Add("unit", Quoted(Text(mgdl ? TextId::UnitMgdl : TextId::UnitMmol)));
+    json.Add("meterLimit", mgdl ? QByteArray("600") : QByteArray("33.3"));
+    json.Add("minimum", figure(r.Min));
+    json.Add("maximum", figure(r.Max));
+    json.Add("mean", figure(r.Mean));
+    json.Add("median", statistics.MedianComputed ? figure(r.Median) : QByteArray("null"));
+    json.Add("standardDeviation", figure(r.StdDev));
+    json.Add("coefficientOfVariation", figure(r.CoefVar));
+    json.Add("minimumIsOverRange", mark(statistics.MinOverRange));
+    json.Add("maximumIsOverRange", mark(statistics.MaxOverRange));
+    json.Add("medianIsOverRange", statistics.MedianComputed ? mark(statistics.MedianOverRange) : QByteArray("null"));
     return json.Finish();
 }

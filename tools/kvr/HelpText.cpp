@@ -14,9 +14,11 @@ Commands:
   download [--port N | --device PATH] [-o FILE] [--capture RAW] [--trace FILE]
                               download the meter's datalog into a .kvr file
   dump FILE                   every field of a .kvr file as JSON
-  stats FILE                  the 19 lines of the statistics report
-  export-csv FILE [--oldest-first] [-o OUT]
-                              the comma-delimited export
+  stats FILE [--json]         the 19 lines of the statistics report, or
+                              the statistics as one JSON object
+  export-csv FILE [--oldest-first | --plain] [-o OUT]
+                              the comma-delimited export, or a CSV file
+                              with a header line for other programs
   export-text FILE [-o OUT]   the text export, readings in document order
   meter show|set|clear ...    the meter's settings; clearing its memory
   clock show|sync|set ...     the meter's clock beside the computer's
@@ -152,16 +154,34 @@ GroupCount, GlucoseRanges and TargetCounts.
 Exit status: 0 done; 2 FILE could not be read; 64 a usage error.
 )TEXT";
 
-const char StatsHelp[] = R"TEXT(Usage: kvr stats FILE
+const char StatsHelp[] = R"TEXT(Usage: kvr stats FILE [--json]
 
 Prints the 19 lines of the statistics report of the readings document FILE,
 made with all of its readings, each ended by a line feed, as UTF-8. Dates,
 times and values are shown as the profile's document display settings say.
 
+  --json          the same statistics as one JSON object, for other
+                  programs, keys in this order:
+                    serialNumber, computerClock and meterClock (local
+                    YYYY-MM-DDTHH:MM, null when the document has none),
+                    readingsDownloaded, checkStripCount,
+                    controlSolutionCount, readingCount (the readings used),
+                    overRangeCount (readings over the meter's range),
+                    suspectCount, unit ("mg/dL" or "mmol/L", the shown
+                    unit of every figure), meterLimit (600 or 33.3),
+                    minimum, maximum, mean, median, standardDeviation,
+                    coefficientOfVariation (percent), and
+                    minimumIsOverRange, maximumIsOverRange and
+                    medianIsOverRange (true where that figure is a reading
+                    over the meter's range)
+                  Figures are numbers; over-range readings count at the
+                  meter's limit, as in the report. Without readings the
+                  figures and their marks are null.
+
 Exit status: 0 done; 2 FILE could not be read; 64 a usage error.
 )TEXT";
 
-const char ExportCsvHelp[] = R"TEXT(Usage: kvr export-csv FILE [--oldest-first] [-o OUT]
+const char ExportCsvHelp[] = R"TEXT(Usage: kvr export-csv FILE [--oldest-first | --plain] [-o OUT]
 
 Writes the comma-delimited export of the readings document FILE, exactly the
 bytes of the program's export file: one record per reading, each after a
@@ -169,6 +189,16 @@ carriage return and line feed, such as [2,19990413,0930,120.0,0,02].
 
   --oldest-first  the last reading of the document first (newest first
                   without it)
+  --plain         instead, the CSV file of "Export To CSV...", which
+                  spreadsheets and other programs read without help: UTF-8,
+                  quoted as RFC 4180 says, a line feed after every line; a
+                  header line, then one reading a line, the oldest first:
+                    date_time,value,unit,event_code,event_name,over_range
+                    2000-03-15T09:05,5.5,mmol/L,1,Fasting,0
+                  date_time is local time; value is in the shown unit (whole
+                  mg/dL, or mmol/L with one decimal); a reading over the
+                  meter's range has the meter's limit (600 or 33.3) and
+                  over_range 1, every other reading over_range 0
   -o OUT          write to OUT, replacing it, instead of standard output
 
 Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a

@@ -62,8 +62,10 @@ bool Knows(ToolCommand command, const QString& option)
     if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
         option == QLatin1String("--capture") || option == QLatin1String("--trace"))
         return command == ToolCommand::Download;
-    if (option == QLatin1String("--oldest-first"))
+    if (option == QLatin1String("--oldest-first") || option == QLatin1String("--plain"))
         return command == ToolCommand::ExportCsv;
+    if (option == QLatin1String("--json"))
+        return command == ToolCommand::Stats;
     if (option == QLatin1String("--kind") || option == QLatin1String("--by"))
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
@@ -73,7 +75,8 @@ bool Knows(ToolCommand command, const QString& option)
 
 bool TakesValue(const QString& option)
 {
-    return option != QLatin1String("--oldest-first");
+    return option != QLatin1String("--oldest-first") && option != QLatin1String("--plain") &&
+           option != QLatin1String("--json");
 }
 
 // One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
@@ -181,7 +184,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (!TakesValue(option.name)) {
             if (option.attachedValue)
                 return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
-            request.oldestFirst = true;
+            if (option.name == QLatin1String("--plain"))
+                request.plain = true;
+            else if (option.name == QLatin1String("--json"))
+                request.json = true;
+            else
+                request.oldestFirst = true;
             continue;
         }
         QString value;
@@ -237,6 +245,9 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
             return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
     }
+    if (request.plain && request.oldestFirst)
+        return Refused(first, QStringLiteral("--plain writes the oldest first; --oldest-first is for the "
+                                             "comma-delimited export"));
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {

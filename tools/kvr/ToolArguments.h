@@ -19,6 +19,8 @@ struct ToolRequest {
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;
+    bool plain = false;           // export-csv: --plain, the headed CSV
+    bool json = false;            // stats: --json
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size

@@ -9,6 +9,8 @@
 #include "ToolOutput.h"
 #include "document/CommaDelimitedExport.h"
 #include "document/KvrDoc.h"
+#include "document/PlainCsvExport.h"
+#include "document/ShownReadings.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/Prompter.h"
@@ -34,12 +36,12 @@ int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter)
 
 // The statistics of every reading, warning as the program does when the
 // median could not be had; the report goes on without it.
-StatisticsResult AllReadingsStatistics(const CKvrDoc& document, Prompter& prompter)
+StatisticsOutcome AllReadingsStatistics(const CKvrDoc& document, Prompter& prompter)
 {
     const StatisticsOutcome statistics = ComputeStatistics(document, StatisticsMode::AllReadings);
     if (!statistics.MedianComputed)
         prompter.Warning(Text(TextId::MedianMemoryFailed));
-    return statistics.Result;
+    return statistics;
 }
 
 // Runs `command` on the document the request names, opened as the program
@@ -75,17 +77,25 @@ int RunDump(ToolEnvironment& environment, const ToolRequest& request)
 int RunStats(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
-        const StatisticsResult result = AllReadingsStatistics(document, environment.prompter);
-        QString report;
-        for (int n = 0; n < StatisticsLineCount; ++n)
-            report += FormatStatisticsLine(document, n, result) + u'\n';
-        return WriteStandardOutput(report.toUtf8(), environment.prompter) ? ToolExit::Done : ToolExit::FileFailed;
+        const StatisticsOutcome statistics = AllReadingsStatistics(document, environment.prompter);
+        QByteArray out;
+        if (request.json) {
+            out = StatisticsToJson(MakeShownHeader(document), statistics);
+        } else {
+            QString report;
+            for (int n = 0; n < StatisticsLineCount; ++n)
+                report += FormatStatisticsLine(document, n, statistics.Result) + u'\n';
+            out = report.toUtf8();
+        }
+        return WriteStandardOutput(out, environment.prompter) ? ToolExit::Done : ToolExit::FileFailed;
     });
 }
 
 int RunExportCsv(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        if (request.plain)
+            return Deliver(BuildPlainCsvExport(document), request.output, environment.prompter);
         const CommaExportOrder order = request.oldestFirst ? CommaExportOrder::OldestFirst : CommaExportOrder::NewestFirst;
         return Deliver(BuildCommaDelimitedExport(document, order), request.output, environment.prompter);
     });
@@ -97,7 +107,7 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
         // Without a list to sort them, the rows are the readings in document order.
         std::vector<ReadingIndex> rows(document.GetReadingCount());
         std::iota(rows.begin(), rows.end(), ReadingIndex(0));
-        const StatisticsResult statistics = AllReadingsStatistics(document, environment.prompter);
+        const StatisticsResult statistics = AllReadingsStatistics(document, environment.prompter).Result;
         return Deliver(BuildTextExport(document, rows, statistics), request.output, environment.prompter);
     });
 }
