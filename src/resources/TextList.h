@@ -597,3 +597,6 @@ KVR_TEXT(MenuArrangeIcons, 102193, "&Arrange Icons")
 KVR_TEXT(MenuHelpTopics, 102200, "&Help Topics")
 KVR_TEXT(MenuWebPage, 102201, "KVR On The Web...")
 KVR_TEXT(MenuAbout, 102202, "&About KVR...")
+
+// kvr print
+KVR_TEXT(PrintPdfWriteFailed, 103100, "Could not write the printed pages.")

@@ -37,7 +37,7 @@ constexpr CommandName Commands[] = {
     {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
     {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
     {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
-    {"render", ToolCommand::Render},
+    {"render", ToolCommand::Render},           {"print", ToolCommand::Print},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -47,6 +47,27 @@ std::optional<ToolCommand> FindCommand(const QString& name)
             return c.command;
     }
     return std::nullopt;
+}
+
+// The options that take no value: each sets one flag of the request.
+struct FlagOption {
+    const char* name;
+    ToolCommand command;
+    bool ToolRequest::*flag;
+};
+
+constexpr FlagOption FlagOptions[] = {
+    {"--oldest-first", ToolCommand::ExportCsv, &ToolRequest::oldestFirst},
+    {"--selected-none", ToolCommand::Print, &ToolRequest::selectedNone},
+};
+
+const FlagOption* FindFlag(const QString& option)
+{
+    for (const FlagOption& flag : FlagOptions) {
+        if (option == QLatin1String(flag.name))
+            return &flag;
+    }
+    return nullptr;
 }
 
 bool TakesFile(ToolCommand command)
@@ -62,18 +83,13 @@ bool Knows(ToolCommand command, const QString& option)
     if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
         option == QLatin1String("--capture") || option == QLatin1String("--trace"))
         return command == ToolCommand::Download;
-    if (option == QLatin1String("--oldest-first"))
-        return command == ToolCommand::ExportCsv;
+    if (const FlagOption* flag = FindFlag(option))
+        return command == flag->command;
     if (option == QLatin1String("--kind") || option == QLatin1String("--by"))
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
     return false;
-}
-
-bool TakesValue(const QString& option)
-{
-    return option != QLatin1String("--oldest-first");
 }
 
 // One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
@@ -178,10 +194,10 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (seen.contains(option.name))
             return Refused(first, QStringLiteral("%1 is given twice").arg(option.spelled));
         seen.append(option.name);
-        if (!TakesValue(option.name)) {
+        if (const FlagOption* flag = FindFlag(option.name)) {
             if (option.attachedValue)
                 return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
-            request.oldestFirst = true;
+            request.*(flag->flag) = true;
             continue;
         }
         QString value;
@@ -237,6 +253,8 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
             return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
     }
+    if (*command == ToolCommand::Print && !request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {
