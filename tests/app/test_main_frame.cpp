@@ -139,6 +139,7 @@ private slots:
     void windowMenuListsTheWindows();
     void closingTheLastWindowAsksToSave();
     void refreshRedrawsReadingViewsOnly();
+    void readingsPrintGoesToTheProgramsPrintService();
 };
 
 void TestMainFrame::menusFollowTheActiveWindow_data()
@@ -201,7 +202,10 @@ void TestMainFrame::greyedCommands_data()
         QTest::addRow("export newest first, %s readings", from) << readings << int(ExportNewestFirst) << true;
         QTest::addRow("export oldest first, %s readings", from) << readings << int(ExportOldestFirst) << true;
         QTest::addRow("text export, %s readings", from) << readings << int(ExportText) << true;
+        QTest::addRow("print, %s readings", from) << readings << int(FilePrint) << true;
+        QTest::addRow("print preview, %s readings", from) << readings << int(FilePrintPreview) << true;
     }
+    QTest::newRow("print, no window") << Window::None << int(FilePrint) << false;
     QTest::newRow("export, graph") << Window::Graph << int(ExportNewestFirst) << false;
     QTest::newRow("text export, graph") << Window::Graph << int(ExportText) << false;
     QTest::newRow("logbook, graph") << Window::Graph << int(LogbookExport) << false;
@@ -532,6 +536,19 @@ void TestMainFrame::refreshRedrawsReadingViewsOnly()
 
     QCOMPARE(readingsView.updates, 1);
     QCOMPARE(graphView->updates, 0);
+}
+
+void TestMainFrame::readingsPrintGoesToTheProgramsPrintService()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(Window::ReadingsFile);
+    QVERIFY(f.Frame().RunCommand(CommandId::FilePrint));
+    QCOMPARE(f.printing.printDialogs.size(), 1);
+    QVERIFY(f.printing.pdf.startsWith("%PDF"));
+    QVERIFY(f.Frame().RunCommand(CommandId::FilePrintPreview));
+    QCOMPARE(f.printing.previews, 1);
+    QCOMPARE(f.printing.pageCounts, (QVector<int>{1, 1}));
 }
 
 QTEST_MAIN(TestMainFrame)
