@@ -8,7 +8,9 @@
 #include "resources/StringTable.h"
 
 ReadingsPrint::ReadingsPrint(ReadingsReport report, int32_t setting, Prompter& prompter)
-    : m_report(std::move(report)), m_setting(setting), m_prompter(prompter),
+    : m_report(std::move(report)),
+      m_setting(setting),
+      m_prompter(prompter),
       m_choice(PrintChoiceOf(setting).value_or(PrintChoice::AllReadings))
 {
 }

@@ -40,7 +40,8 @@ std::optional<PrintChoice> PrintChoiceOf(int32_t setting);
 // The 10-point "Courier New" of the report, for a device of `dpiY`.
 PageFont ReadingsPrintFont(int dpiY);
 // Its width in the report font fixes the report's width; it is never printed.
-inline constexpr char ReportRuler[] = "---------1---------2---------3---------4---------5---------6---------7---------8-";
+inline constexpr char ReportRuler[] =
+    "---------1---------2---------3---------4---------5---------6---------7---------8-";
 inline constexpr int ReportWidthInChars = 81;
 // Statistics report (0 to 18), column header (19), rule (20), blank (21).
 inline constexpr uint32_t HeaderBlockLines = 22;

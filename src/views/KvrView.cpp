@@ -12,21 +12,21 @@
 #include <QScrollBar>
 
 #include "document/KvrDoc.h"
-#include "resources/CommandIds.h"
-#include "settings/SettingsCache.h"
 #include "document/PrintfText.h"
 #include "document/ReadingLine.h"
 #include "document/ShownReadings.h"
 #include "document/Statistics.h"
-#include "framework/Prompter.h"
-#include "framework/Text.h"
 #include "framework/DialogUnits.h"
 #include "framework/PrintService.h"
+#include "framework/Prompter.h"
+#include "framework/Text.h"
 #include "print/ReadingsPrint.h"
-#include "views/StatView.h"
+#include "resources/CommandIds.h"
+#include "settings/SettingsCache.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
 #include "views/ReadingSelectionModel.h"
+#include "views/StatView.h"
 
 namespace {
 // The wait cursor for as long as a long operation runs.

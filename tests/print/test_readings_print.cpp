@@ -11,9 +11,9 @@
 
 #include "document/ReadingsFixture.h"
 #include "framework/PdfPages.h"
+#include "framework/Text.h"
 #include "print/ReadingsPrint.h"
 #include "resources/StringTable.h"
-#include "framework/Text.h"
 #include "support/RecordingPrintService.h"
 
 namespace {
@@ -45,7 +45,8 @@ QString PdfText(const QString& path)
 {
     QProcess process;
     // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());

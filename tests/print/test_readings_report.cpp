@@ -86,7 +86,6 @@ const PageText* TextAt(const PageLayout& page, int y)
 }
 } // namespace
 
-
 class TestReadingsReport : public QObject
 {
     Q_OBJECT
@@ -145,11 +144,11 @@ private slots:
         QTest::newRow("exactly a page's room fills page 1") << 30 << 8 << 1 << 1 << QList<int>{-1} << rows(0, 8) << 27;
         QTest::newRow("one more starts page 2") << 30 << 9 << 2 << 2 << QList<int>{-1, 14} << rows(8, 1) << 5;
         QTest::newRow("page 3 alone") << 30 << 50 << 3 << 3 << QList<int>{-1, 14, 74} << rows(38, 12) << 5;
-        QTest::newRow("nothing selected: the header block alone") << 30 << 0 << 1 << 1 << QList<int>{-1} << QList<int>{}
-                                                                   << 0;
+        QTest::newRow("nothing selected: the header block alone")
+            << 30 << 0 << 1 << 1 << QList<int>{-1} << QList<int>{} << 0;
         // Lines 20 to 26 on page 3: the rule, a blank, then five readings.
-        QTest::newRow("header block over three pages") << 10 << 5 << 3 << 3 << QList<int>{-1, -1, -1} << rows(0, 5)
-                                                       << 7;
+        QTest::newRow("header block over three pages")
+            << 10 << 5 << 3 << 3 << QList<int>{-1, -1, -1} << rows(0, 5) << 7;
     }
     void selectedModeWalksThePageStarts()
     {

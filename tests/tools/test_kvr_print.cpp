@@ -15,7 +15,8 @@ QString Fixture()
 QStringList PdfLines(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
@@ -69,7 +70,8 @@ private slots:
         QVERIFY(!lines.filter(QStringLiteral("Meter serial number:  S12345678")).isEmpty());
         const QStringList readings = lines.filter(QRegularExpression(QStringLiteral("^ +[12]      ")));
         QCOMPARE(readings.size(), 2);
-        QVERIFY(readings[0].contains(QStringLiteral("  1      ")) && readings[0].contains(QStringLiteral("Pre Breakfast")));
+        QVERIFY(readings[0].contains(QStringLiteral("  1      ")) &&
+                readings[0].contains(QStringLiteral("Pre Breakfast")));
         QVERIFY(readings[1].contains(QStringLiteral("  2      ")));
         // Each line starts at the left margin.
         const qsizetype left = header.indexOf(QStringLiteral("two-readings"));
@@ -111,15 +113,15 @@ private slots:
         QTest::newRow("without -o") << QStringList{"print", "a.kvr"} << print;
         QTest::newRow("to a picture") << QStringList{"print", "a.kvr", "-o", "a.png"} << print;
         QTest::newRow("without a file") << QStringList{"print", "-o", "a.pdf"} << print;
-        QTest::newRow("a value to a flag") << QStringList{"print", "a.kvr", "-o", "a.pdf", "--selected-none=yes"}
-                                           << print;
-        QTest::newRow("the flag twice") << QStringList{"print", "a.kvr", "-o", "a.pdf", "--selected-none",
-                                                       "--selected-none"}
+        QTest::newRow("a value to a flag")
+            << QStringList{"print", "a.kvr", "-o", "a.pdf", "--selected-none=yes"} << print;
+        QTest::newRow("the flag twice") << QStringList{"print", "a.kvr",           "-o",
+                                                       "a.pdf", "--selected-none", "--selected-none"}
                                         << print;
-        QTest::newRow("another command's flag") << QStringList{"print", "a.kvr", "-o", "a.pdf", "--oldest-first"}
-                                                << print;
-        QTest::newRow("the flag on an export") << QStringList{"export-text", "a.kvr", "--selected-none"}
-                                               << QByteArray("Try 'kvr export-text --help'.");
+        QTest::newRow("another command's flag")
+            << QStringList{"print", "a.kvr", "-o", "a.pdf", "--oldest-first"} << print;
+        QTest::newRow("the flag on an export")
+            << QStringList{"export-text", "a.kvr", "--selected-none"} << QByteArray("Try 'kvr export-text --help'.");
     }
     void usageErrors()
     {

@@ -30,7 +30,8 @@ QList<int> PrintedNumbers(const QByteArray& pdf)
         return {};
     file.close();
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
     QList<int> numbers;

@@ -34,10 +34,14 @@ struct CommandName {
 };
 
 constexpr CommandName Commands[] = {
-    {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
-    {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
-    {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
-    {"render", ToolCommand::Render},           {"print", ToolCommand::Print},
+    {"download", ToolCommand::Download},
+    {"dump", ToolCommand::Dump},
+    {"stats", ToolCommand::Stats},
+    {"export-csv", ToolCommand::ExportCsv},
+    {"export-text", ToolCommand::ExportText},
+    {"chart", ToolCommand::Chart},
+    {"render", ToolCommand::Render},
+    {"print", ToolCommand::Print},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)

@@ -18,8 +18,8 @@ struct ToolRequest {
     QString trace;   // --trace
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
-    bool oldestFirst = false;  // export-csv
-    bool selectedNone = false; // print: the selected readings, of which there are none
+    bool oldestFirst = false;     // export-csv
+    bool selectedNone = false;    // print: the selected readings, of which there are none
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size

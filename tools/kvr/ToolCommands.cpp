@@ -122,7 +122,8 @@ int RunPrint(ToolEnvironment& environment, const ToolRequest& request)
                             environment.prompter);
         QString reason;
         if (!WritePdfPages(print, request.output, reason)) {
-            environment.prompter.Warning(Text(TextId::PrintPdfWriteFailed), request.output + QStringLiteral(": ") + reason);
+            environment.prompter.Warning(Text(TextId::PrintPdfWriteFailed),
+                                         request.output + QStringLiteral(": ") + reason);
             return ToolExit::FileFailed;
         }
         return ToolExit::Done;
