@@ -45,7 +45,7 @@ void Require(bool condition)
 
 bool IsCommandName(const QString& name)
 {
-    for (const char* command : {"download", "dump", "stats", "export-csv", "export-text"}) {
+    for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "print"}) {
         if (name == QLatin1String(command))
             return true;
     }
@@ -63,6 +63,7 @@ int RunFileCommand(Fixture& fixture, ToolRequest request)
 {
     Require(!request.file.isEmpty() && request.port == 0 && request.device.isEmpty() && request.capture.isEmpty());
     Require(request.command == ToolCommand::ExportCsv || !request.oldestFirst);
+    Require(request.command == ToolCommand::Print || !request.selectedNone);
     request.file = fixture.document;
     if (!request.output.isEmpty())
         request.output = fixture.output;
@@ -112,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case ToolCommand::Render:
         Require(!request.file.isEmpty() && request.size.width() >= 1 && request.size.height() >= 1);
+        break;
+    case ToolCommand::Print:
+        Require(!request.file.isEmpty() && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:

@@ -9,11 +9,13 @@
 #include "views/StatView.h"
 #include "views/ReadingPanes.h"
 
-CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, int menuResource, QWidget* parent)
+CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, PrintService& printing, int menuResource,
+                         QWidget* parent)
     : DocumentFrame(document, menuResource, parent), m_splitter(new QSplitter(Qt::Horizontal, this))
 {
     setWidget(m_splitter);
     const ReadingPanes panes = CreateReadingPanes(document, prompter, *m_splitter);
+    panes.List->SetPrintService(&printing);
     m_splitter->setChildrenCollapsible(false);
     m_statistics = {panes.Statistics, nullptr};
     m_readings = {panes.List, panes.List};

@@ -2,17 +2,20 @@
 #include "app/DocumentFrame.h"
 
 class CKvrDoc;
+class PrintService;
 class Prompter;
 class QSplitter;
 
 // The window of a readings document: a splitter with the statistics pane on
-// the left and the readings list on the right.
+// the left and the readings list on the right, which prints through
+// `printing`.
 class CChildFrame : public DocumentFrame
 {
     Q_OBJECT
 
 public:
-    CChildFrame(CKvrDoc& document, Prompter& prompter, int menuResource, QWidget* parent = nullptr);
+    CChildFrame(CKvrDoc& document, Prompter& prompter, PrintService& printing, int menuResource,
+                QWidget* parent = nullptr);
 
     // The readings list, unless the statistics pane has the focus (it is
     // not a view: commands then go to the document).

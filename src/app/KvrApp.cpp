@@ -105,7 +105,8 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
 
     // 7. The menus of each kind of window.
     m_mainFrame->AddDocumentKind(*m_readingsTemplate, MenuResource::Readings, [this](Document& document) {
-        return new CChildFrame(static_cast<CKvrDoc&>(document), m_services.Messages, MenuResource::Readings);
+        return new CChildFrame(static_cast<CKvrDoc&>(document), m_services.Messages, m_services.Printing,
+                               MenuResource::Readings);
     });
     if (graphKind)
         m_mainFrame->AddDocumentKind(*m_graphTemplate, MenuResource::Graph, graphKind->MakeFrame);

@@ -610,3 +610,6 @@ KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
 KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
 KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
+
+// kvr print
+KVR_TEXT(PrintPdfWriteFailed, 103100, "Could not write the printed pages.")

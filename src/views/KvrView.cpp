@@ -12,18 +12,21 @@
 #include <QScrollBar>
 
 #include "document/KvrDoc.h"
-#include "resources/CommandIds.h"
 #include "document/PrintfText.h"
 #include "document/ReadingLine.h"
 #include "document/ShownReadings.h"
 #include "document/Statistics.h"
+#include "framework/DialogUnits.h"
+#include "framework/PrintService.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
-#include "framework/DialogUnits.h"
-#include "views/StatView.h"
+#include "print/ReadingsPrint.h"
+#include "resources/CommandIds.h"
+#include "settings/SettingsCache.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
 #include "views/ReadingSelectionModel.h"
+#include "views/StatView.h"
 
 namespace {
 // The wait cursor for as long as a long operation runs.
@@ -76,6 +79,11 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
 void CKvrView::SetStatisticsPane(CStatView* pane)
 {
     m_pane = pane;
+}
+
+void CKvrView::SetPrintService(PrintService* printing)
+{
+    m_printing = printing;
 }
 
 void CKvrView::OnInitialUpdate()
@@ -165,6 +173,33 @@ void CKvrView::CopySelectionToClipboard()
     QGuiApplication::clipboard()->setText(FormatReadingLines(MakeShownReadings(m_document, SelectedReadings())));
 }
 
+ReadingsReport CKvrView::MakeReport() const
+{
+    const std::vector<ReadingIndex>& rows = m_model->Rows();
+    std::vector<bool> selected(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+        selected[row] = m_selection->IsReadingSelected(rows[row]);
+    return MakeReadingsReport(m_document, rows, selected);
+}
+
+void CKvrView::PrintReadings()
+{
+    if (!m_printing)
+        return;
+    ReadingsPrint print(MakeReport(), m_document.GetSettings().GetPrintChoice(), m_prompter);
+    PrintChoices choices;
+    choices.PageRange = true;
+    m_printing->Print(this, print, choices);
+}
+
+void CKvrView::PreviewReadings()
+{
+    if (!m_printing)
+        return;
+    ReadingsPrint print(MakeReport(), m_document.GetSettings().GetPrintChoice(), m_prompter);
+    m_printing->Preview(this, print);
+}
+
 uint32_t CKvrView::SelectedCount() const
 {
     return m_selection->SelectedCount();
@@ -190,6 +225,8 @@ CommandState CKvrView::QueryCommand(int id) const
 {
     if (id == CommandId::EditCopy || id == CommandId::EditSelectAll)
         return CommandState::Enabled;
+    if ((id == CommandId::FilePrint || id == CommandId::FilePrintPreview) && m_printing)
+        return CommandState::Enabled;
     return CommandState::NotHandled;
 }
 
@@ -199,6 +236,10 @@ void CKvrView::OnCommand(int id)
         CopySelectionToClipboard();
     else if (id == CommandId::EditSelectAll)
         SelectAllReadings();
+    else if (id == CommandId::FilePrint)
+        PrintReadings();
+    else if (id == CommandId::FilePrintPreview)
+        PreviewReadings();
 }
 
 void CKvrView::keyPressEvent(QKeyEvent* event)

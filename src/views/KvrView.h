@@ -6,16 +6,19 @@
 
 #include "document/ReadingSelection.h"
 #include "framework/View.h"
+#include "print/ReadingsReport.h"
 
 class CKvrDoc;
 class CStatView;
+class PrintService;
 class Prompter;
 class ReadingListModel;
 class ReadingSelectionModel;
 
 // The readings list: one owner-drawn row per reading, sorted by a click on
 // a column header, with any number of rows selected. It feeds its
-// statistics pane and takes the document's Select All and Copy.
+// statistics pane and takes the document's Select All, Copy, Print and
+// Print Preview.
 class CKvrView : public QTableView, public View, public ReadingSelection
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     // Where the figures of the selection go; the pane stays empty until
     // the selection first changes.
     void SetStatisticsPane(CStatView* pane);
+    // Where Print and Print Preview go; without one the list takes neither.
+    void SetPrintService(PrintService* printing);
 
     // Once, when the view is first shown: the columns and one row per reading.
     void OnInitialUpdate();
@@ -43,6 +48,10 @@ public:
     void clearSelection();
     void RefreshStatisticsPane();
     void CopySelectionToClipboard();
+    // The readings report of the rows in their order, with what the print
+    // setting chooses; nothing in the list or the document changes.
+    void PrintReadings();
+    void PreviewReadings();
 
     // ReadingSelection: the selected rows, top to bottom.
     uint32_t SelectedCount() const override;
@@ -69,10 +78,13 @@ protected:
 
 private:
     void OnSelectionChanged();
+    // The report of the list as it is now, for one print or preview.
+    ReadingsReport MakeReport() const;
 
     CKvrDoc& m_document;
     Prompter& m_prompter;
     ReadingListModel* m_model;
     ReadingSelectionModel* m_selection = nullptr;
     QPointer<CStatView> m_pane; // a sibling in the splitter, which may go first
+    PrintService* m_printing = nullptr;
 };

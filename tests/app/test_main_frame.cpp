@@ -142,6 +142,7 @@ private slots:
     void closingTheLastWindowAsksToSave();
     void refreshRedrawsReadingViewsOnly();
     void csvExportFromTheFileMenu();
+    void readingsPrintGoesToTheProgramsPrintService();
 };
 
 void TestMainFrame::menusFollowTheActiveWindow_data()
@@ -205,7 +206,10 @@ void TestMainFrame::greyedCommands_data()
         QTest::addRow("export oldest first, %s readings", from) << readings << int(ExportOldestFirst) << true;
         QTest::addRow("text export, %s readings", from) << readings << int(ExportText) << true;
         QTest::addRow("csv export, %s readings", from) << readings << int(ExportPlainCsv) << true;
+        QTest::addRow("print, %s readings", from) << readings << int(FilePrint) << true;
+        QTest::addRow("print preview, %s readings", from) << readings << int(FilePrintPreview) << true;
     }
+    QTest::newRow("print, no window") << Window::None << int(FilePrint) << false;
     QTest::newRow("export, graph") << Window::Graph << int(ExportNewestFirst) << false;
     QTest::newRow("text export, graph") << Window::Graph << int(ExportText) << false;
     QTest::newRow("csv export, graph") << Window::Graph << int(ExportPlainCsv) << false;
@@ -594,6 +598,19 @@ void TestMainFrame::csvExportFromTheFileMenu()
     QCOMPARE(f.files.requests.size(), 2);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(f.prompter.messages.size(), 1);
+}
+
+void TestMainFrame::readingsPrintGoesToTheProgramsPrintService()
+{
+    WindowsFixture f;
+    QVERIFY(f.StartWithGraphs());
+    f.Open(Window::ReadingsFile);
+    QVERIFY(f.Frame().RunCommand(CommandId::FilePrint));
+    QCOMPARE(f.printing.printDialogs.size(), 1);
+    QVERIFY(f.printing.pdf.startsWith("%PDF"));
+    QVERIFY(f.Frame().RunCommand(CommandId::FilePrintPreview));
+    QCOMPARE(f.printing.previews, 1);
+    QCOMPARE(f.printing.pageCounts, (QVector<int>{1, 1}));
 }
 
 QTEST_MAIN(TestMainFrame)

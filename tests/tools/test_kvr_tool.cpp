@@ -728,7 +728,7 @@ private slots:
         QTest::addColumn<QByteArray>("hint");
 
         QTest::newRow("nothing") << QStringList{} << QByteArray("Try 'kvr --help'.");
-        QTest::newRow("unknown command") << QStringList{"print", "a.kvr"} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("unknown command") << QStringList{"fax", "a.kvr"} << QByteArray("Try 'kvr --help'.");
         QTest::newRow("option before the command") << QStringList{"-o", "x", "dump"} << QByteArray("Try 'kvr --help'.");
         QTest::newRow("no file") << QStringList{"stats"} << QByteArray("Try 'kvr stats --help'.");
         QTest::newRow("two files") << QStringList{"dump", "a.kvr", "b.kvr"} << QByteArray("Try 'kvr dump --help'.");
@@ -786,7 +786,7 @@ private slots:
 
         QTest::newRow("overview") << QStringList{"--help"} << QByteArray("Usage: kvr COMMAND");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray("kvr (Kelvora) 4.6\n");
-        for (const char* command : {"download", "dump", "stats", "export-csv", "export-text"}) {
+        for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "print"}) {
             QTest::addRow("%s", command) << QStringList{command, "--help"}
                                          << QByteArray("Usage: kvr ") + command;
         }

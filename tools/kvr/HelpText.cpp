@@ -28,6 +28,8 @@ Commands:
   render FILE.kvg -o OUT.png|OUT.svg|OUT.pdf [--size WxH]
                               a .kvg file's chart as a picture
   dump FILE.kvg               every field of a .kvg file as JSON
+  print FILE -o OUT.pdf [--selected-none]
+                              the printed readings report as a PDF file
 
   kvr COMMAND --help          the help of one command
   kvr --help                  this help
@@ -218,6 +220,28 @@ Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
 )TEXT";
 
+const char PrintHelp[] = R"TEXT(Usage: kvr print FILE -o OUT.pdf [--selected-none]
+
+Prints the readings document FILE as Print does in the program, into the
+PDF file OUT.pdf (replaced if it exists; written whole, so a failed write
+leaves an older file as it was): on every page the title and the page
+number, on the first page the statistics report of all readings and the
+column header, then one line per reading in document order (reading 0, the
+newest, first), on A4 paper with 15 mm margins in 10-point Courier New.
+Dates, times and values are shown as the profile's document display
+settings say.
+
+  --selected-none  print the selected readings, as the program does when
+                   nothing is selected in its list: the page header, the
+                   statistics report and the column header alone
+
+kvr has no readings list, so the profile's print choice is not used: the
+report takes all readings unless --selected-none is given.
+
+Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
+usage error.
+)TEXT";
+
 } // namespace
 
 QString OverviewHelp()
@@ -241,6 +265,8 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(ExportCsvHelp);
     if (command == QLatin1String("export-text"))
         return QString::fromUtf8(ExportTextHelp);
+    if (command == QLatin1String("print"))
+        return QString::fromUtf8(PrintHelp);
     return OverviewHelp();
 }
 

@@ -34,10 +34,14 @@ struct CommandName {
 };
 
 constexpr CommandName Commands[] = {
-    {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
-    {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
-    {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
+    {"download", ToolCommand::Download},
+    {"dump", ToolCommand::Dump},
+    {"stats", ToolCommand::Stats},
+    {"export-csv", ToolCommand::ExportCsv},
+    {"export-text", ToolCommand::ExportText},
+    {"chart", ToolCommand::Chart},
     {"render", ToolCommand::Render},
+    {"print", ToolCommand::Print},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -47,6 +51,29 @@ std::optional<ToolCommand> FindCommand(const QString& name)
             return c.command;
     }
     return std::nullopt;
+}
+
+// The options that take no value: each sets one flag of the request.
+struct FlagOption {
+    const char* name;
+    ToolCommand command;
+    bool ToolRequest::*flag;
+};
+
+constexpr FlagOption FlagOptions[] = {
+    {"--oldest-first", ToolCommand::ExportCsv, &ToolRequest::oldestFirst},
+    {"--plain", ToolCommand::ExportCsv, &ToolRequest::plain},
+    {"--json", ToolCommand::Stats, &ToolRequest::json},
+    {"--selected-none", ToolCommand::Print, &ToolRequest::selectedNone},
+};
+
+const FlagOption* FindFlag(const QString& option)
+{
+    for (const FlagOption& flag : FlagOptions) {
+        if (option == QLatin1String(flag.name))
+            return &flag;
+    }
+    return nullptr;
 }
 
 bool TakesFile(ToolCommand command)
@@ -62,21 +89,13 @@ bool Knows(ToolCommand command, const QString& option)
     if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
         option == QLatin1String("--capture") || option == QLatin1String("--trace"))
         return command == ToolCommand::Download;
-    if (option == QLatin1String("--oldest-first") || option == QLatin1String("--plain"))
-        return command == ToolCommand::ExportCsv;
-    if (option == QLatin1String("--json"))
-        return command == ToolCommand::Stats;
+    if (const FlagOption* flag = FindFlag(option))
+        return command == flag->command;
     if (option == QLatin1String("--kind") || option == QLatin1String("--by"))
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
     return false;
-}
-
-bool TakesValue(const QString& option)
-{
-    return option != QLatin1String("--oldest-first") && option != QLatin1String("--plain") &&
-           option != QLatin1String("--json");
 }
 
 // One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
@@ -181,15 +200,10 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (seen.contains(option.name))
             return Refused(first, QStringLiteral("%1 is given twice").arg(option.spelled));
         seen.append(option.name);
-        if (!TakesValue(option.name)) {
+        if (const FlagOption* flag = FindFlag(option.name)) {
             if (option.attachedValue)
                 return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
-            if (option.name == QLatin1String("--plain"))
-                request.plain = true;
-            else if (option.name == QLatin1String("--json"))
-                request.json = true;
-            else
-                request.oldestFirst = true;
+            request.*(flag->flag) = true;
             continue;
         }
         QString value;
@@ -248,6 +262,8 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
     if (request.plain && request.oldestFirst)
         return Refused(first, QStringLiteral("--plain writes the oldest first; --oldest-first is for the "
                                              "comma-delimited export"));
+    if (*command == ToolCommand::Print && !request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {

@@ -6,21 +6,22 @@
 #include <QStringList>
 
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render };
+enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Print };
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
     // With Help: the command whose help is wanted; empty for the overview.
     QString helpTopic;
-    QString file;    // the .kvr (or .kvg) file of dump, stats, the exports, chart and render
+    QString file;    // the .kvr (or .kvg) file of dump, stats, the exports, chart, render and print
     QString output;  // -o; empty: the default (standard output, or the title for download)
     QString capture; // --capture
     QString trace;   // --trace
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
-    bool oldestFirst = false;
+    bool oldestFirst = false;     // export-csv
     bool plain = false;           // export-csv: --plain, the headed CSV
     bool json = false;            // stats: --json
+    bool selectedNone = false;    // print: the selected readings, of which there are none
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size

@@ -13,10 +13,12 @@
 #include "document/ShownReadings.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
+#include "framework/PdfPages.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
 #include "graphs/GraphDoc.h"
+#include "print/ReadingsPrint.h"
 
 namespace {
 
@@ -42,6 +44,14 @@ StatisticsOutcome AllReadingsStatistics(const CKvrDoc& document, Prompter& promp
     if (!statistics.MedianComputed)
         prompter.Warning(Text(TextId::MedianMemoryFailed));
     return statistics;
+}
+
+// Every reading in document order, as a list that was never sorted shows them.
+std::vector<ReadingIndex> DocumentOrder(const CKvrDoc& document)
+{
+    std::vector<ReadingIndex> rows(document.GetReadingCount());
+    std::iota(rows.begin(), rows.end(), ReadingIndex(0));
+    return rows;
 }
 
 // Runs `command` on the document the request names, opened as the program
@@ -105,9 +115,27 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
         // Without a list to sort them, the rows are the readings in document order.
-        std::vector<ReadingIndex> rows(document.GetReadingCount());
-        std::iota(rows.begin(), rows.end(), ReadingIndex(0));
         const StatisticsResult statistics = AllReadingsStatistics(document, environment.prompter).Result;
-        return Deliver(BuildTextExport(document, rows, statistics), request.output, environment.prompter);
+        return Deliver(BuildTextExport(document, DocumentOrder(document), statistics), request.output,
+                       environment.prompter);
+    });
+}
+
+int RunPrint(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        // No list: the rows in document order, none of them selected; the
+        // profile's choice would ask, and kvr asks nothing.
+        const std::vector<ReadingIndex> rows = DocumentOrder(document);
+        const int32_t choice = int32_t(request.selectedNone ? PrintChoice::SelectedReadings : PrintChoice::AllReadings);
+        ReadingsPrint print(MakeReadingsReport(document, rows, std::vector<bool>(rows.size(), false)), choice,
+                            environment.prompter);
+        QString reason;
+        if (!WritePdfPages(print, request.output, reason)) {
+            environment.prompter.Warning(Text(TextId::PrintPdfWriteFailed),
+                                         request.output + QStringLiteral(": ") + reason);
+            return ToolExit::FileFailed;
+        }
+        return ToolExit::Done;
     });
 }

@@ -38,6 +38,7 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::ExportText: return RunExportText(environment, request);
     case ToolCommand::Chart: return RunChart(environment, request);
     case ToolCommand::Render: return RunRender(environment, request);
+    case ToolCommand::Print: return RunPrint(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -60,9 +61,10 @@ int main(int argc, char* argv[])
 
     // The meter link waits through Qt's event loop, as it does in the
     // program. Charts are drawn with fonts, which take a GUI application:
-    // offscreen, so that no display is needed.
+    // offscreen, so that no display is needed; so are printed pages.
     std::unique_ptr<QCoreApplication> application;
-    if (!meterCommand && parsed.ok && parsed.request.command == ToolCommand::Render) {
+    if (!meterCommand && parsed.ok &&
+        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
