@@ -44,3 +44,20 @@ void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& row
         prompter.Warning(Text(TextId::MedianMemoryFailed));
     WriteAndReport(path, BuildTextExport(document, rows, statistics.Result), prompter);
 }
+
+void RunLogbookExport(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
+                      FileChooser& chooser, Prompter& prompter)
+{
+    const std::optional<LogbookRanges> ranges = askRanges();
+    if (!ranges)
+        return;
+    TakeLogbookDelimiter(document, store);
+    const QString path = ChooseFile(chooser, TextId::LogbookFilter);
+    if (path.isEmpty())
+        return;
+    bool medianComputed = true;
+    const LogbookText logbook = MakeLogbookText(document, *ranges, &medianComputed);
+    if (!medianComputed)
+        prompter.Warning(Text(TextId::MedianMemoryFailed));
+    WriteAndReport(path, BuildLogbookExport(logbook), prompter);
+}

@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "document/CommaDelimitedExport.h"
+#include "document/Logbook.h"
 #include "document/ReadingSelection.h"
 
 class CKvrDoc;
 class FileChooser;
+class ProfileStore;
 class Prompter;
 
 // The document's export commands: ask for the file (cancel writes nothing),
@@ -16,3 +18,7 @@ void RunCommaDelimitedExport(const CKvrDoc& document, CommaExportOrder order, Fi
 // `rows`: the readings in the list's current order.
 void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& rows, FileChooser& chooser,
                    Prompter& prompter);
+// The logbook export: the time ranges first (Cancel ends it), the
+// profile's delimiter into the document, then the file as above.
+void RunLogbookExport(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
+                      FileChooser& chooser, Prompter& prompter);
