@@ -56,7 +56,7 @@ void RunLogbookExport(CKvrDoc& document, const LogbookRangesQuestion& askRanges,
     if (path.isEmpty())
         return;
     bool medianComputed = true;
-    const LogbookText logbook = MakeLogbookText(document, *ranges, &medianComputed);
+    const LogbookText logbook = MakeLogbookText(document, *ranges, document.GetLogbookDelimiter(), &medianComputed);
     if (!medianComputed)
         prompter.Warning(Text(TextId::MedianMemoryFailed));
     WriteAndReport(path, BuildLogbookExport(logbook), prompter);

@@ -162,13 +162,14 @@ QByteArray BuildLogbookExport(const LogbookText& logbook)
     return bytes;
 }
 
-LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, bool* medianComputed)
+LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, char delimiter,
+                            bool* medianComputed)
 {
     const ShownReadings shown = MakeShownReadings(document);
     const StatisticsOutcome statistics = ComputeStatistics(shown);
     if (medianComputed)
         *medianComputed = statistics.MedianComputed;
-    return MakeLogbookText(shown, statistics.Result, ranges, document.GetLogbookDelimiter());
+    return MakeLogbookText(shown, statistics.Result, ranges, delimiter);
 }
 
 void TakeLogbookDelimiter(CKvrDoc& document, const ProfileStore& store)

@@ -75,10 +75,11 @@ LogbookText MakeLogbookText(const ShownReadings& shown, const StatisticsResult& 
 // then each day's lines followed by a dash line; CR LF line ends.
 QByteArray BuildLogbookExport(const LogbookText& logbook);
 
-// The document's logbook: every reading in document order, the shown
-// settings and the delimiter the document holds. `medianComputed`, when
-// given, says whether the report's median could be computed.
-LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, bool* medianComputed = nullptr);
+// The document's logbook: every reading in document order, in the shown
+// settings. `medianComputed`, when given, says whether the report's median
+// could be computed.
+LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, char delimiter,
+                            bool* medianComputed = nullptr);
 
 // Each logbook takes the delimiter the profile holds at its start.
 void TakeLogbookDelimiter(CKvrDoc& document, const ProfileStore& store);

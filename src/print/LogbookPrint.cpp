@@ -1,5 +1,6 @@
 #include "print/LogbookPrint.h"
 
+#include "document/KvrDoc.h"
 #include "framework/PrintService.h"
 #include "print/LogbookPages.h"
 
@@ -11,6 +12,6 @@ void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, 
         return;
     TakeLogbookDelimiter(document, store);
     // The print has no warning for a median that could not be computed.
-    LogbookPages pages(MakeLogbookText(document, *ranges));
+    LogbookPages pages(MakeLogbookText(document, *ranges, document.GetLogbookDelimiter()));
     printing.Print(parent, pages, PrintChoices{false, false, true});
 }

@@ -233,8 +233,7 @@ void TestLogbook::exportMatchesHandWrittenFile()
 {
     ReadingsFixture f;
     auto doc = LogbookDoc(f);
-    doc->SetLogbookDelimiter('\\');
-    QCOMPARE(BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges)),
+    QCOMPARE(BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges, '\\')),
              ReadingsFixture::DataFile("logbook-export.lbf"));
 }
 
@@ -243,8 +242,7 @@ void TestLogbook::documentWithoutReadings()
     // The report with zeros, then the header and its dash line.
     ReadingsFixture f;
     auto doc = f.DocWith({});
-    doc->SetLogbookDelimiter('\\');
-    const QByteArray bytes = BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges));
+    const QByteArray bytes = BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QVERIFY(bytes.contains("\r\nReadings used:  0\r\n"));
     QVERIFY(bytes.contains("\r\nRange (Min. - Max.):  0.0 - 0.0\r\nMean [Average]:  0.00\r\nMedian:  0.0\r\n"));
     QVERIFY(bytes.endsWith("%\r\n\r\n\r\nDay MM-DD-YY\\Breakfast   \\Lunch       \\Dinner      \\Bedtime     \\Other\r\n" +

@@ -29,7 +29,6 @@ std::unique_ptr<CKvrDoc> DaysDoc(ReadingsFixture& f, int days)
     doc->SetComputerTime(1015);
     doc->SetMeterDate(19990413);
     doc->SetMeterTime(930);
-    doc->SetLogbookDelimiter('\\');
     return doc;
 }
 
@@ -151,7 +150,7 @@ void TestLogbookPages::numberedLines()
 {
     ReadingsFixture f;
     auto doc = DaysDoc(f, 1);
-    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges));
+    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QCOMPARE(int(lines.size()), 25); // 23 and the day's line with its dash line
     QCOMPARE(lines[0], QStringLiteral("Meter serial number:  ABC123456"));
     QVERIFY(lines[1].isEmpty());
@@ -170,7 +169,7 @@ void TestLogbookPages::pageLayouts()
     // Ten days: 43 lines, 30 to a page at a line height of 10.
     ReadingsFixture f;
     auto doc = DaysDoc(f, 10);
-    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges));
+    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QCOMPARE(int(lines.size()), 43);
     QCOMPARE(LogbookPageCount(int(lines.size()), 30), 2);
 
@@ -207,7 +206,7 @@ void TestLogbookPages::pageStartingInTheReport()
     // page 3 the dash line and the first day.
     ReadingsFixture f;
     auto doc = DaysDoc(f, 1);
-    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges));
+    const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QCOMPARE(LogbookPageCount(int(lines.size()), 10), 3);
     const Placed second = PlacedTexts(LogbookPageLayout(lines, 2, 10, 10, Font));
     const Placed expected2{{20, lines[10]}, {30, lines[11]}, {50, lines[13]}, {60, lines[14]},
@@ -222,7 +221,6 @@ void TestLogbookPages::printCommand()
 {
     ReadingsFixture f;
     auto doc = DaysDoc(f, 2);
-    doc->SetLogbookDelimiter('\\');
     QVERIFY(WriteSetting(f.store, ProfileKey::Delimiter, '|'));
     RecordingPrintService printing;
     RangesAnswer answer;
@@ -282,8 +280,7 @@ void TestLogbookPages::documentWithoutReadings()
     // the fixed-pitch font the columns need.
     ReadingsFixture f;
     auto doc = f.DocWith({});
-    doc->SetLogbookDelimiter('\\');
-    LogbookPages pages(MakeLogbookText(*doc, DefaultRanges));
+    LogbookPages pages(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     QString reason;

@@ -614,7 +614,7 @@ private slots:
         QTest::addColumn<QByteArray>("hint");
 
         QTest::newRow("nothing") << QStringList{} << QByteArray("Try 'kvr --help'.");
-        QTest::newRow("unknown command") << QStringList{"print", "a.kvr"} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("unknown command") << QStringList{"plot", "a.kvr"} << QByteArray("Try 'kvr --help'.");
         QTest::newRow("option before the command") << QStringList{"-o", "x", "dump"} << QByteArray("Try 'kvr --help'.");
         QTest::newRow("no file") << QStringList{"stats"} << QByteArray("Try 'kvr stats --help'.");
         QTest::newRow("two files") << QStringList{"dump", "a.kvr", "b.kvr"} << QByteArray("Try 'kvr dump --help'.");

@@ -18,6 +18,10 @@ Commands:
   export-csv FILE [--oldest-first] [-o OUT]
                               the comma-delimited export
   export-text FILE [-o OUT]   the text export, readings in document order
+  logbook FILE [-o OUT]       the logbook export, with the profile's time
+                              ranges and delimiter
+  print FILE --logbook -o OUT.pdf
+                              the logbook's printed pages as a PDF file
   meter show|set|clear ...    the meter's settings; clearing its memory
   clock show|sync|set ...     the meter's clock beside the computer's
   chart FILE --kind main|target|dow|timerange|xy|stacked [--by ranges|events]
@@ -188,6 +192,37 @@ Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
 )TEXT";
 
+const char LogbookHelp[] = R"TEXT(Usage: kvr logbook FILE [-o OUT]
+
+Writes the logbook export of the readings document FILE, exactly the bytes
+of the program's logbook file (8-bit text, carriage return and line feed):
+the statistics report, then one block of lines per day with a column for
+each time range (Breakfast, Lunch, Dinner, Bedtime) and one for the other
+readings. The time ranges and the delimiter between the columns are the
+ones the profile holds ([LogBookRanges] Range0 to Range7, [Settings]
+Delimiter), as the Log Book/Time Ranges dialog last saved them; kvr shows
+no dialog.
+
+  -o OUT          write to OUT, replacing it, instead of standard output
+
+Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
+usage error.
+)TEXT";
+
+const char PrintHelp[] = R"TEXT(Usage: kvr print FILE --logbook -o OUT.pdf
+
+Prints the logbook of the readings document FILE into the PDF file OUT.pdf
+(replacing it), page for page as the program's Log Book Format > Print...
+prints it: A4 with 15 mm margins, 10-point Courier New, with the time
+ranges and the delimiter the profile holds.
+
+  --logbook       the logbook's pages
+  -o OUT.pdf      the PDF file to write
+
+Exit status: 0 done; 2 FILE could not be read or OUT.pdf not written; 64 a
+usage error.
+)TEXT";
+
 } // namespace
 
 QString OverviewHelp()
@@ -211,6 +246,10 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(ExportCsvHelp);
     if (command == QLatin1String("export-text"))
         return QString::fromUtf8(ExportTextHelp);
+    if (command == QLatin1String("logbook"))
+        return QString::fromUtf8(LogbookHelp);
+    if (command == QLatin1String("print"))
+        return QString::fromUtf8(PrintHelp);
     return OverviewHelp();
 }
 

@@ -37,7 +37,8 @@ constexpr CommandName Commands[] = {
     {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
     {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
     {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
-    {"render", ToolCommand::Render},
+    {"render", ToolCommand::Render},          {"logbook", ToolCommand::Logbook},
+    {"print", ToolCommand::Print},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -68,12 +69,14 @@ bool Knows(ToolCommand command, const QString& option)
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
+    if (option == QLatin1String("--logbook"))
+        return command == ToolCommand::Print;
     return false;
 }
 
 bool TakesValue(const QString& option)
 {
-    return option != QLatin1String("--oldest-first");
+    return option != QLatin1String("--oldest-first") && option != QLatin1String("--logbook");
 }
 
 // One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
@@ -181,7 +184,10 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (!TakesValue(option.name)) {
             if (option.attachedValue)
                 return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
-            request.oldestFirst = true;
+            if (option.name == QLatin1String("--logbook"))
+                request.logbook = true;
+            else
+                request.oldestFirst = true;
             continue;
         }
         QString value;
@@ -236,6 +242,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (request.output.isEmpty() || !request.output.contains(u'.') ||
             (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
             return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
+    }
+    if (*command == ToolCommand::Print) {
+        if (request.output.isEmpty() || QStringView(request.output).right(4).compare(u".pdf", Qt::CaseInsensitive) != 0)
+            return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
+        if (!request.logbook)
+            return Refused(first, QStringLiteral("print needs --logbook"));
     }
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));

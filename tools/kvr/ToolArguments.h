@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render };
+enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Logbook, Print };
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
@@ -19,6 +19,7 @@ struct ToolRequest {
     QString device;  // --device
     int port = 0;    // --port 1 to 4; 0: Settings/Port
     bool oldestFirst = false;
+    bool logbook = false;         // print: --logbook
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size

@@ -9,12 +9,17 @@
 #include "ToolOutput.h"
 #include "document/CommaDelimitedExport.h"
 #include "document/KvrDoc.h"
+#include "document/Logbook.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
+#include "framework/PdfPages.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
 #include "graphs/GraphDoc.h"
+#include "print/LogbookPages.h"
+#include "settings/ProfileKeys.h"
+#include "settings/SettingsCache.h"
 
 namespace {
 
@@ -40,6 +45,20 @@ StatisticsResult AllReadingsStatistics(const CKvrDoc& document, Prompter& prompt
     if (!statistics.MedianComputed)
         prompter.Warning(Text(TextId::MedianMemoryFailed));
     return statistics.Result;
+}
+
+// The logbook as the program makes it with the ranges and the delimiter
+// the profile holds (kvr shows no time ranges dialog), warning as the
+// export does when the median could not be had.
+LogbookText ProfileLogbook(const CKvrDoc& document, ToolEnvironment& environment)
+{
+    const ProfileStore& store = environment.settings.Store();
+    bool medianComputed = true;
+    LogbookText logbook =
+        MakeLogbookText(document, ReadLogbookRanges(store), char(ReadDelimiter(store)), &medianComputed);
+    if (!medianComputed)
+        environment.prompter.Warning(Text(TextId::MedianMemoryFailed));
+    return logbook;
 }
 
 // Runs `command` on the document the request names, opened as the program
@@ -99,5 +118,26 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
         std::iota(rows.begin(), rows.end(), ReadingIndex(0));
         const StatisticsResult statistics = AllReadingsStatistics(document, environment.prompter);
         return Deliver(BuildTextExport(document, rows, statistics), request.output, environment.prompter);
+    });
+}
+
+int RunLogbook(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        return Deliver(BuildLogbookExport(ProfileLogbook(document, environment)), request.output,
+                       environment.prompter);
+    });
+}
+
+int RunPrintLogbook(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        LogbookPages pages(ProfileLogbook(document, environment));
+        QString reason;
+        if (!WritePdfPages(pages, request.output, reason)) {
+            environment.prompter.Warning(Text(TextId::ExportWriteFailed), request.output + QStringLiteral(": ") + reason);
+            return int(ToolExit::FileFailed);
+        }
+        return int(ToolExit::Done);
     });
 }

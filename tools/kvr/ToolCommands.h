@@ -29,3 +29,5 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request);
 int RunDownload(ToolEnvironment& environment, const ToolRequest& request);
 int RunChart(ToolEnvironment& environment, const ToolRequest& request);
 int RunRender(ToolEnvironment& environment, const ToolRequest& request);
+int RunLogbook(ToolEnvironment& environment, const ToolRequest& request);
+int RunPrintLogbook(ToolEnvironment& environment, const ToolRequest& request);

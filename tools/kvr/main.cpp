@@ -38,6 +38,8 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::ExportText: return RunExportText(environment, request);
     case ToolCommand::Chart: return RunChart(environment, request);
     case ToolCommand::Render: return RunRender(environment, request);
+    case ToolCommand::Logbook: return RunLogbook(environment, request);
+    case ToolCommand::Print: return RunPrintLogbook(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -59,10 +61,11 @@ int main(int argc, char* argv[])
     const ParsedArguments parsed = meterCommand ? ParsedArguments{} : ParseToolArguments(arguments);
 
     // The meter link waits through Qt's event loop, as it does in the
-    // program. Charts are drawn with fonts, which take a GUI application:
+    // program. Charts and pages are drawn with fonts, which take a GUI application:
     // offscreen, so that no display is needed.
     std::unique_ptr<QCoreApplication> application;
-    if (!meterCommand && parsed.ok && parsed.request.command == ToolCommand::Render) {
+    if (!meterCommand && parsed.ok &&
+        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
