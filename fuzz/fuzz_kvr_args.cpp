@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case ToolCommand::Print:
         // Checked, not run: pages take a GUI application.
-        Require(!request.file.isEmpty() && request.logbook && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
+        Require(!request.file.isEmpty() && request.logbook &&
+                request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:

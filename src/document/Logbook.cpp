@@ -162,8 +162,7 @@ QByteArray BuildLogbookExport(const LogbookText& logbook)
     return bytes;
 }
 
-LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, char delimiter,
-                            bool* medianComputed)
+LogbookText MakeLogbookText(const CKvrDoc& document, const LogbookRanges& ranges, char delimiter, bool* medianComputed)
 {
     const ShownReadings shown = MakeShownReadings(document);
     const StatisticsOutcome statistics = ComputeStatistics(shown);

@@ -80,7 +80,9 @@ PageFont LogbookPrintFont(const QPaintDevice& device)
     return {QStringLiteral("Courier New"), device.logicalDpiY() * 10 / 72, false};
 }
 
-LogbookPages::LogbookPages(const LogbookText& logbook) : m_lines(LogbookPrintLines(logbook)) {}
+LogbookPages::LogbookPages(const LogbookText& logbook) : m_lines(LogbookPrintLines(logbook))
+{
+}
 
 int LogbookPages::Begin(QPaintDevice& device)
 {

@@ -17,19 +17,18 @@ namespace {
 const LogbookRanges DefaultRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
 const QString Blank12(12, ' ');
 
-
 // Seven mg/dL readings, newest first: three days, 13 April twice; an
 // over-range reading at 08:31; the serial number, clocks and counts of a
 // download. tests/data/document/logbook-export.lbf is its logbook.
 std::unique_ptr<CKvrDoc> LogbookDoc(ReadingsFixture& f)
 {
     auto doc = f.DocWith(Readings{{2, 19990413, 1745, 150, 6},
-                         {2, 19990413, 831, 0, 0},
-                         {2, 19990413, 830, 120, 3},
-                         {2, 19990413, 700, 95, 2},
-                         {1, 19990412, 2230, 180, 9},
-                         {1, 19990412, 1200, 110, 4},
-                         {2, 19990413, 1900, 140, 9}});
+                                  {2, 19990413, 831, 0, 0},
+                                  {2, 19990413, 830, 120, 3},
+                                  {2, 19990413, 700, 95, 2},
+                                  {1, 19990412, 2230, 180, 9},
+                                  {1, 19990412, 1200, 110, 4},
+                                  {2, 19990413, 1900, 140, 9}});
     doc->SetSerialNumber(QStringLiteral("ABC123456"));
     doc->SetComputerDate(19990413);
     doc->SetComputerTime(1015);
@@ -170,7 +169,9 @@ void TestLogbook::dayLines_data()
     const QString b = Blank12;
     // Newest first, as the meter gives them; each column starts with the day's earliest.
     QTest::newRow("three breakfasts and a dinner")
-        << Readings{{2, 19990413, 1730, 150, 0}, {2, 19990413, 820, 130, 0}, {2, 19990413, 745, 110, 0},
+        << Readings{{2, 19990413, 1730, 150, 0},
+                    {2, 19990413, 820, 130, 0},
+                    {2, 19990413, 745, 110, 0},
                     {2, 19990413, 700, 95, 0}}
         << 1
         << QStringList{"TUE 04-13-99\\ 95 -AM 7:00\\" + b + "\\150 -PM 5:30\\" + b + "\\",
@@ -245,8 +246,9 @@ void TestLogbook::documentWithoutReadings()
     const QByteArray bytes = BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges, '\\'));
     QVERIFY(bytes.contains("\r\nReadings used:  0\r\n"));
     QVERIFY(bytes.contains("\r\nRange (Min. - Max.):  0.0 - 0.0\r\nMean [Average]:  0.00\r\nMedian:  0.0\r\n"));
-    QVERIFY(bytes.endsWith("%\r\n\r\n\r\nDay MM-DD-YY\\Breakfast   \\Lunch       \\Dinner      \\Bedtime     \\Other\r\n" +
-                           QByteArray(77, '-') + "\r\n"));
+    QVERIFY(
+        bytes.endsWith("%\r\n\r\n\r\nDay MM-DD-YY\\Breakfast   \\Lunch       \\Dinner      \\Bedtime     \\Other\r\n" +
+                       QByteArray(77, '-') + "\r\n"));
     QCOMPARE(bytes.count("\r\n"), 22);
 }
 
@@ -275,8 +277,9 @@ void TestLogbook::exportCommand()
     chooser.answers = {dir.filePath("wider")};
     answer.ranges = LogbookRanges{{{630, 831}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
     RunLogbookExport(*doc, answer.Question(), f.store, chooser, f.prompter);
-    QVERIFY(ReadFile(dir.filePath("wider")).contains("TUE 04-13-99| 95 -AM 7:00|            |150 -PM 5:45|"
-                                                     "            |\r\n            |120 -AM 8:30|"));
+    QVERIFY(ReadFile(dir.filePath("wider"))
+                .contains("TUE 04-13-99| 95 -AM 7:00|            |150 -PM 5:45|"
+                          "            |\r\n            |120 -AM 8:30|"));
 }
 
 void TestLogbook::exportCancelled_data()

@@ -56,7 +56,8 @@ QString PdfText(const QByteArray& pdf)
     file.close();
     QProcess process;
     // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());

@@ -25,7 +25,8 @@ QString PdfText(const QString& path)
 {
     QProcess process;
     // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -56,7 +57,8 @@ private slots:
         ScriptedFileChooser chooser;
         chooser.answers = {programs};
         const ProfileStore& store = *bench.store;
-        RunLogbookExport(*document, [&store] { return ReadLogbookRanges(store); }, store, chooser, bench.prompter);
+        RunLogbookExport(
+            *document, [&store] { return ReadLogbookRanges(store); }, store, chooser, bench.prompter);
         const QByteArray expected = ReadAll(programs);
         QVERIFY(expected.contains("|145 -AM11:30|"));
 
@@ -85,7 +87,8 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QVERIFY(ReadAll(out).startsWith("%PDF"));
         const QString text = PdfText(out);
-        QVERIFY2(text.contains("Day MM-DD-YY|Breakfast   |Lunch       |Dinner      |Bedtime     |Other"), qPrintable(text));
+        QVERIFY2(text.contains("Day MM-DD-YY|Breakfast   |Lunch       |Dinner      |Bedtime     |Other"),
+                 qPrintable(text));
         QVERIFY2(text.contains("|145 -AM11:30|            |            |            |"), qPrintable(text));
         QVERIFY(text.contains("Meter serial number:  S12345678"));
     }
@@ -118,8 +121,8 @@ private slots:
             << QStringList{"print", "a.kvr", "-o", "a.pdf"} << QByteArray("kvr: print needs --logbook\n");
         QTest::newRow("print without -o")
             << QStringList{"print", "a.kvr", "--logbook"} << QByteArray("kvr: print needs -o FILE.pdf\n");
-        QTest::newRow("print to a picture")
-            << QStringList{"print", "a.kvr", "--logbook", "-o", "a.png"} << QByteArray("kvr: print needs -o FILE.pdf\n");
+        QTest::newRow("print to a picture") << QStringList{"print", "a.kvr", "--logbook", "-o", "a.png"}
+                                            << QByteArray("kvr: print needs -o FILE.pdf\n");
         QTest::newRow("--logbook with a value") << QStringList{"print", "a.kvr", "--logbook=yes", "-o", "a.pdf"}
                                                 << QByteArray("kvr: --logbook takes no value\n");
         QTest::newRow("--logbook on logbook") << QStringList{"logbook", "a.kvr", "--logbook"}

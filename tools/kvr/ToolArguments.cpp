@@ -37,7 +37,7 @@ constexpr CommandName Commands[] = {
     {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
     {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
     {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
-    {"render", ToolCommand::Render},          {"logbook", ToolCommand::Logbook},
+    {"render", ToolCommand::Render},           {"logbook", ToolCommand::Logbook},
     {"print", ToolCommand::Print},
 };
 

@@ -124,8 +124,7 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
 int RunLogbook(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
-        return Deliver(BuildLogbookExport(ProfileLogbook(document, environment)), request.output,
-                       environment.prompter);
+        return Deliver(BuildLogbookExport(ProfileLogbook(document, environment)), request.output, environment.prompter);
     });
 }
 
@@ -135,7 +134,8 @@ int RunPrintLogbook(ToolEnvironment& environment, const ToolRequest& request)
         LogbookPages pages(ProfileLogbook(document, environment));
         QString reason;
         if (!WritePdfPages(pages, request.output, reason)) {
-            environment.prompter.Warning(Text(TextId::ExportWriteFailed), request.output + QStringLiteral(": ") + reason);
+            environment.prompter.Warning(Text(TextId::ExportWriteFailed),
+                                         request.output + QStringLiteral(": ") + reason);
             return int(ToolExit::FileFailed);
         }
         return int(ToolExit::Done);
