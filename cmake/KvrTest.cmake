@@ -19,4 +19,6 @@ function(kvr_add_test)
     LABELS "${T_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${profile_dir}/config;XDG_RUNTIME_DIR=${profile_dir}/runtime;HOME=${profile_dir}/home")
   file(MAKE_DIRECTORY ${profile_dir}/config ${profile_dir}/runtime ${profile_dir}/home)
+  # Qt warns on standard error about a runtime folder others may read.
+  file(CHMOD ${profile_dir}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()

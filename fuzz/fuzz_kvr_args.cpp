@@ -45,7 +45,8 @@ void Require(bool condition)
 
 bool IsCommandName(const QString& name)
 {
-    for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "print"}) {
+    for (const char* command :
+         {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "logbook", "print"}) {
         if (name == QLatin1String(command))
             return true;
     }
@@ -63,7 +64,7 @@ int RunFileCommand(Fixture& fixture, ToolRequest request)
 {
     Require(!request.file.isEmpty() && request.port == 0 && request.device.isEmpty() && request.capture.isEmpty());
     Require(request.command == ToolCommand::ExportCsv || !request.oldestFirst);
-    Require(request.command == ToolCommand::Print || !request.selectedNone);
+    Require(request.command == ToolCommand::Print || (!request.selectedNone && !request.logbook));
     request.file = fixture.document;
     if (!request.output.isEmpty())
         request.output = fixture.output;
@@ -73,6 +74,7 @@ int RunFileCommand(Fixture& fixture, ToolRequest request)
     case ToolCommand::Stats: Require(request.output.isEmpty()); return RunStats(environment, request);
     case ToolCommand::ExportCsv: return RunExportCsv(environment, request);
     case ToolCommand::ExportText: return RunExportText(environment, request);
+    case ToolCommand::Logbook: return RunLogbook(environment, request);
     default: break;
     }
     std::abort();
@@ -115,12 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(!request.file.isEmpty() && request.size.width() >= 1 && request.size.height() >= 1);
         break;
     case ToolCommand::Print:
-        Require(!request.file.isEmpty() && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
+        // Checked, not run: pages take a GUI application.
+        Require(!request.file.isEmpty() && !(request.logbook && request.selectedNone) &&
+                request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:
     case ToolCommand::ExportCsv:
     case ToolCommand::ExportText:
+    case ToolCommand::Logbook:
         // The fixture opens and the folder is writable: the run must succeed.
         Require(RunFileCommand(fixture, request) == ToolExit::Done);
         fixture.prompter.Finish(ToolExit::Done);

@@ -1,8 +1,9 @@
 // Any bytes that load as a .kvr file: everything made from the document
-// (the snapshot, the statistics and the report, the three exports, the list's
-// cells and titles, the pane, the title of a download) must not crash and
+// (the snapshot, the statistics and the report, the three exports, the logbook,
+// the list's cells and titles, the pane, the title of a download) must not crash and
 // must keep the shapes that readers of those texts rely on. Each document
 // is shown three ways: its own settings, and each forced choice.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "document/DownloadTitle.h"
 #include "document/KvrDoc.h"
 #include "document/PlainCsvExport.h"
+#include "document/Logbook.h"
 #include "document/ReadingLine.h"
 #include "document/ShownReadings.h"
 #include "document/ShownValueText.h"
@@ -22,6 +24,7 @@
 #include "framework/DocumentFile.h"
 #include "model/EventNames.h"
 #include "model/MeterLanguages.h"
+#include "print/LogbookPages.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
 #include "support/ScriptedPrompter.h"
@@ -133,6 +136,42 @@ void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
     Check(size_t(text.count('\n')) == size_t(StatisticsLineCount) + 3 + shown.Readings.size() + ownBreaks);
 }
 
+void CheckLogbook(const ShownReadings& shown)
+{
+    // Every reading in one cell of its day; a day has a line for each
+    // reading of its fullest column, and lines of readings the meter could
+    // have sent keep the columns: a delimiter after each of the first five
+    // cells, the Other cell or nothing after the last.
+    const LogbookRanges ranges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+    const LogbookText logbook = MakeLogbookText(shown, ComputeStatistics(shown).Result, ranges, '\\');
+    const std::vector<LogbookDay> days = LogbookDays(shown);
+    Check(days.size() == logbook.Days.size());
+    size_t placed = 0;
+    size_t dayLines = 0;
+    for (size_t d = 0; d < days.size(); ++d) {
+        const std::vector<std::string>& lines = logbook.Days[d];
+        Check(days[d].Count > 0 && !lines.empty() && lines.size() <= days[d].Count);
+        placed += days[d].Count;
+        dayLines += lines.size() + 1;
+        bool inRange = true;
+        for (size_t i = days[d].First; i < days[d].First + days[d].Count; ++i)
+            inRange = inRange && InMeterRange(shown, shown.Readings[i]);
+        for (const std::string& line : lines) {
+            if (!inRange)
+                continue;
+            Check(line.size() == 65 || line.size() == 77);
+            for (size_t k = 0; k < 5; ++k)
+                Check(line[k * 13 + 12] == '\\');
+        }
+    }
+    Check(placed == shown.Readings.size());
+    const QByteArray bytes = BuildLogbookExport(logbook);
+    const auto ownBreaks = size_t(std::count(logbook.Statistics[0].begin(), logbook.Statistics[0].end(), '\n'));
+    Check(size_t(bytes.count("\r\n")) == size_t(StatisticsLineCount) + 3 + dayLines);
+    Check(size_t(bytes.count('\n')) == size_t(StatisticsLineCount) + 3 + dayLines + ownBreaks);
+    Check(LogbookPrintLines(logbook).size() == size_t(LogbookFirstDayLineNumber) + dayLines);
+}
+
 void CheckListAndTitle(const ShownReadings& shown, const CKvrDoc& document)
 {
     for (int column = 0; column < ReadingColumnCount; ++column)
@@ -163,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(shown.Readings.size() == document.GetReadingCount());
         CheckStatistics(shown);
         CheckExports(shown, document);
+        CheckLogbook(shown);
         CheckListAndTitle(shown, document);
         // The list's rows in another order give the same figures but for rounding
         // of the sums; the median is the same element.

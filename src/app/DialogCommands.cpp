@@ -27,6 +27,14 @@ void DialogCommands::InstallOn(CKvrDoc& document)
     });
 }
 
+std::optional<LogbookRanges> DialogCommands::AskLogbookRanges()
+{
+    CTimeRangesDlg dialog(m_settings.Store(), m_prompter, m_owner());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Ranges();
+}
+
 CommandState DialogCommands::QueryCommand(int id) const
 {
     switch (id) {

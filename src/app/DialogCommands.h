@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
+
+#include "document/Logbook.h"
 
 #include "framework/CommandTarget.h"
 
@@ -20,6 +23,10 @@ public:
 
     // Gives a readings document its "Document Properties" command.
     void InstallOn(CKvrDoc& document);
+
+    // The time ranges dialog at the start of a logbook: its ranges after
+    // OK, nothing after Cancel.
+    std::optional<LogbookRanges> AskLogbookRanges();
 
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;

@@ -13,6 +13,7 @@
 #include "app/MailTool.h"
 #include "app/MainFrame.h"
 #include "app/ProfileRecentFiles.h"
+#include "document/ExportCommands.h"
 #include "document/KvrDoc.h"
 #include "document/ReadingsTemplate.h"
 #include "framework/DocumentManager.h"
@@ -22,6 +23,7 @@
 #include "framework/Prompter.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
+#include "print/LogbookPrint.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "views/ReadingPanes.h"
@@ -141,6 +143,13 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
     InstallDocumentCommands(document);
     InstallReadingExportCommands(document, m_services.Files, m_services.Messages);
     m_dialogCommands->InstallOn(document);
+    const LogbookRangesQuestion askRanges = [this] { return m_dialogCommands->AskLogbookRanges(); };
+    document.SetCommandAction(CommandId::LogbookExport, [this, &document, askRanges] {
+        RunLogbookExport(document, askRanges, m_services.Profile, m_services.Files, m_services.Messages);
+    });
+    document.SetCommandAction(CommandId::LogbookPrint, [this, &document, askRanges] {
+        RunLogbookPrint(document, askRanges, m_services.Profile, m_services.Printing, m_mainFrame.get());
+    });
     for (const ChartCommand& chart : kChartCommands) {
         if (std::find(m_chartKinds.begin(), m_chartKinds.end(), chart.Kind) != m_chartKinds.end())
             document.SetCommandAction(chart.Command,

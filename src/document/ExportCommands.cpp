@@ -53,3 +53,20 @@ void RunPlainCsvExport(const CKvrDoc& document, FileChooser& chooser, Prompter& 
         return;
     WriteAndReport(path, BuildPlainCsvExport(document), prompter);
 }
+
+void RunLogbookExport(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
+                      FileChooser& chooser, Prompter& prompter)
+{
+    const std::optional<LogbookRanges> ranges = askRanges();
+    if (!ranges)
+        return;
+    TakeLogbookDelimiter(document, store);
+    const QString path = ChooseFile(chooser, TextId::LogbookFilter);
+    if (path.isEmpty())
+        return;
+    bool medianComputed = true;
+    const LogbookText logbook = MakeLogbookText(document, *ranges, document.GetLogbookDelimiter(), &medianComputed);
+    if (!medianComputed)
+        prompter.Warning(Text(TextId::MedianMemoryFailed));
+    WriteAndReport(path, BuildLogbookExport(logbook), prompter);
+}

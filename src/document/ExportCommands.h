@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "document/CommaDelimitedExport.h"
+#include "document/Logbook.h"
 #include "document/ReadingSelection.h"
 
 class CKvrDoc;
 class FileChooser;
+class ProfileStore;
 class Prompter;
 
 // The document's export commands: ask for the file (cancel writes nothing),
@@ -19,3 +21,8 @@ void RunTextExport(const CKvrDoc& document, const std::vector<ReadingIndex>& row
 // The CSV for other programs, every reading oldest first; a name typed
 // without an extension gets .csv.
 void RunPlainCsvExport(const CKvrDoc& document, FileChooser& chooser, Prompter& prompter);
+
+// The logbook export: the time ranges first (Cancel ends it), the
+// profile's delimiter into the document, then the file as above.
+void RunLogbookExport(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
+                      FileChooser& chooser, Prompter& prompter);

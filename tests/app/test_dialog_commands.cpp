@@ -82,6 +82,10 @@ private slots:
     void downloadLogShowsTheDownload();
     void timeRangesStoresTheRanges();
     void graphRangesStoresTheBands();
+    void logbookTakesTheDialogsRanges_data();
+    void logbookTakesTheDialogsRanges();
+    void logbookStopsAtCancel_data();
+    void logbookStopsAtCancel();
 };
 
 void TestDialogCommands::enabled_data()
@@ -98,6 +102,10 @@ void TestDialogCommands::enabled_data()
     QTest::newRow("Time Ranges, readings") << int(CommandId::TimeRanges) << true << true;
     QTest::newRow("Graph Glucose Ranges, no window") << int(CommandId::GraphGlucoseRanges) << false << true;
     QTest::newRow("Graph Glucose Ranges, readings") << int(CommandId::GraphGlucoseRanges) << true << true;
+    QTest::newRow("Log Book Export..., readings") << int(CommandId::LogbookExport) << true << true;
+    QTest::newRow("Log Book Export..., no window") << int(CommandId::LogbookExport) << false << false;
+    QTest::newRow("Log Book Print..., readings") << int(CommandId::LogbookPrint) << true << true;
+    QTest::newRow("Log Book Print..., no window") << int(CommandId::LogbookPrint) << false << false;
 }
 
 void TestDialogCommands::enabled()
@@ -186,6 +194,67 @@ void TestDialogCommands::graphRangesStoresTheBands()
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(ReadGraphGlucoseRanges(f.profile, GlucoseUnit::MgdL)[0], 20);
+}
+
+void TestDialogCommands::logbookTakesTheDialogsRanges_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("export") << int(CommandId::LogbookExport);
+    QTest::newRow("print") << int(CommandId::LogbookPrint);
+}
+
+void TestDialogCommands::logbookTakesTheDialogsRanges()
+{
+    // Lunch made to end at 2:30 PM takes the reading of 14:05.
+    QFETCH(int, command);
+    AppFixture f;
+    QVERIFY(f.Start());
+    NewMgdlDocument(f);
+    f.prompter.messages.clear();
+    const QString path = f.folder.filePath(QStringLiteral("logbook.txt"));
+    f.files.answers = {path};
+    WithDialog<CTimeRangesDlg>(f, command, [&f](CTimeRangesDlg& dialog) {
+        VerifyModalOverMainWindow(f, dialog);
+        dialog.Hour(3)->setValue(2);
+        dialog.Minute(3)->setValue(30);
+        dialog.OkButton()->click();
+    });
+    QCOMPARE(ReadTimeRangeBounds(f.profile)[3], 1430);
+    const QByteArray dayLine = "TUE 03-05-24\\            \\123 -";
+    if (command == CommandId::LogbookExport) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\n" + dayLine));
+        QCOMPARE(f.prompter.Texts(), QStringList{"Export of data was successful."});
+    } else {
+        QCOMPARE(f.printing.printDialogs.size(), 1);
+        QCOMPARE(f.printing.printedPages, QVector<int>{1});
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+}
+
+void TestDialogCommands::logbookStopsAtCancel_data()
+{
+    logbookTakesTheDialogsRanges_data();
+}
+
+void TestDialogCommands::logbookStopsAtCancel()
+{
+    QFETCH(int, command);
+    AppFixture f;
+    QVERIFY(f.Start());
+    NewMgdlDocument(f);
+    f.prompter.messages.clear();
+    f.files.answers = {f.folder.filePath(QStringLiteral("logbook.txt"))};
+    WithDialog<CTimeRangesDlg>(f, command, [](CTimeRangesDlg& dialog) {
+        dialog.Hour(3)->setValue(2);
+        dialog.CancelButton()->click();
+    });
+    QVERIFY(f.files.requests.isEmpty());
+    QVERIFY(f.printing.printDialogs.isEmpty());
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("logbook.txt"))));
+    QCOMPARE(ReadTimeRangeBounds(f.profile)[3], 1300);
 }
 
 QTEST_MAIN(TestDialogCommands)

@@ -1,6 +1,8 @@
 #pragma once
 #include <initializer_list>
 
+#include <QList>
+
 #include "document/KvrDocFixture.h"
 #include "document/ReadingSelection.h"
 #include "model/Reading.h"
@@ -12,6 +14,10 @@ struct ReadingsFixture : KvrDocFixture {
     // A document stored in `storageUnit`, shown in it, in month-day-year
     // order on the A.M./P.M. clock, English, with the default targets.
     std::unique_ptr<CKvrDoc> DocWith(std::initializer_list<Reading> readings, int32_t storageUnit = 1)
+    {
+        return DocWith(QList<Reading>(readings), storageUnit);
+    }
+    std::unique_ptr<CKvrDoc> DocWith(const QList<Reading>& readings, int32_t storageUnit = 1)
     {
         auto doc = NewDoc();
         doc->AllocateRecords(uint32_t(readings.size()));

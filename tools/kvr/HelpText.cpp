@@ -20,6 +20,8 @@ Commands:
                               the comma-delimited export, or a CSV file
                               with a header line for other programs
   export-text FILE [-o OUT]   the text export, readings in document order
+  logbook FILE [-o OUT]       the logbook export, with the profile's time
+                              ranges and delimiter
   meter show|set|clear ...    the meter's settings; clearing its memory
   clock show|sync|set ...     the meter's clock beside the computer's
   chart FILE --kind main|target|dow|timerange|xy|stacked [--by ranges|events]
@@ -28,8 +30,9 @@ Commands:
   render FILE.kvg -o OUT.png|OUT.svg|OUT.pdf [--size WxH]
                               a .kvg file's chart as a picture
   dump FILE.kvg               every field of a .kvg file as JSON
-  print FILE -o OUT.pdf [--selected-none]
-                              the printed readings report as a PDF file
+  print FILE -o OUT.pdf [--selected-none | --logbook]
+                              the printed readings report, or the
+                              logbook's printed pages, as a PDF file
 
   kvr COMMAND --help          the help of one command
   kvr --help                  this help
@@ -220,7 +223,24 @@ Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
 )TEXT";
 
-const char PrintHelp[] = R"TEXT(Usage: kvr print FILE -o OUT.pdf [--selected-none]
+const char LogbookHelp[] = R"TEXT(Usage: kvr logbook FILE [-o OUT]
+
+Writes the logbook export of the readings document FILE, exactly the bytes
+of the program's logbook file (8-bit text, carriage return and line feed):
+the statistics report, then one block of lines per day with a column for
+each time range (Breakfast, Lunch, Dinner, Bedtime) and one for the other
+readings. The time ranges and the delimiter between the columns are the
+ones the profile holds ([LogBookRanges] Range0 to Range7, [Settings]
+Delimiter), as the Log Book/Time Ranges dialog last saved them; kvr shows
+no dialog.
+
+  -o OUT          write to OUT, replacing it, instead of standard output
+
+Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
+usage error.
+)TEXT";
+
+const char PrintHelp[] = R"TEXT(Usage: kvr print FILE -o OUT.pdf [--selected-none | --logbook]
 
 Prints the readings document FILE as Print does in the program, into the
 PDF file OUT.pdf (replaced if it exists; written whole, so a failed write
@@ -231,9 +251,13 @@ newest, first), on A4 paper with 15 mm margins in 10-point Courier New.
 Dates, times and values are shown as the profile's document display
 settings say.
 
+  -o OUT.pdf       the PDF file to write
   --selected-none  print the selected readings, as the program does when
                    nothing is selected in its list: the page header, the
                    statistics report and the column header alone
+  --logbook        print the logbook instead, page for page as the
+                   program's Log Book Format > Print... prints it, with the
+                   time ranges and the delimiter the profile holds
 
 kvr has no readings list, so the profile's print choice is not used: the
 report takes all readings unless --selected-none is given.
@@ -265,6 +289,8 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(ExportCsvHelp);
     if (command == QLatin1String("export-text"))
         return QString::fromUtf8(ExportTextHelp);
+    if (command == QLatin1String("logbook"))
+        return QString::fromUtf8(LogbookHelp);
     if (command == QLatin1String("print"))
         return QString::fromUtf8(PrintHelp);
     return OverviewHelp();

@@ -41,6 +41,7 @@ constexpr CommandName Commands[] = {
     {"export-text", ToolCommand::ExportText},
     {"chart", ToolCommand::Chart},
     {"render", ToolCommand::Render},
+    {"logbook", ToolCommand::Logbook},
     {"print", ToolCommand::Print},
 };
 
@@ -65,6 +66,7 @@ constexpr FlagOption FlagOptions[] = {
     {"--plain", ToolCommand::ExportCsv, &ToolRequest::plain},
     {"--json", ToolCommand::Stats, &ToolRequest::json},
     {"--selected-none", ToolCommand::Print, &ToolRequest::selectedNone},
+    {"--logbook", ToolCommand::Print, &ToolRequest::logbook},
 };
 
 const FlagOption* FindFlag(const QString& option)
@@ -262,8 +264,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
     if (request.plain && request.oldestFirst)
         return Refused(first, QStringLiteral("--plain writes the oldest first; --oldest-first is for the "
                                              "comma-delimited export"));
-    if (*command == ToolCommand::Print && !request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
+    if (*command == ToolCommand::Print) {
+        if (QStringView(request.output).right(4).compare(u".pdf", Qt::CaseInsensitive) != 0)
+            return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
+        if (request.logbook && request.selectedNone)
+            return Refused(first, QStringLiteral("--logbook and --selected-none cannot be given together"));
+    }
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));
     if (!TakesFile(*command)) {

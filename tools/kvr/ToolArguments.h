@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Print };
+enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Logbook, Print };
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
@@ -22,6 +22,7 @@ struct ToolRequest {
     bool plain = false;           // export-csv: --plain, the headed CSV
     bool json = false;            // stats: --json
     bool selectedNone = false;    // print: the selected readings, of which there are none
+    bool logbook = false;         // print: --logbook, the logbook's pages
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size

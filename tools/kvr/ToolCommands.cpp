@@ -11,6 +11,7 @@
 #include "document/KvrDoc.h"
 #include "document/PlainCsvExport.h"
 #include "document/ShownReadings.h"
+#include "document/Logbook.h"
 #include "document/Statistics.h"
 #include "document/TextExport.h"
 #include "framework/PdfPages.h"
@@ -19,6 +20,9 @@
 #include "framework/WholeFile.h"
 #include "graphs/GraphDoc.h"
 #include "print/ReadingsPrint.h"
+#include "print/LogbookPages.h"
+#include "settings/ProfileKeys.h"
+#include "settings/SettingsCache.h"
 
 namespace {
 
@@ -52,6 +56,20 @@ std::vector<ReadingIndex> DocumentOrder(const CKvrDoc& document)
     std::vector<ReadingIndex> rows(document.GetReadingCount());
     std::iota(rows.begin(), rows.end(), ReadingIndex(0));
     return rows;
+}
+
+// The logbook as the program makes it with the ranges and the delimiter
+// the profile holds (kvr shows no time ranges dialog), warning as the
+// export does when the median could not be had.
+LogbookText ProfileLogbook(const CKvrDoc& document, ToolEnvironment& environment)
+{
+    const ProfileStore& store = environment.settings.Store();
+    bool medianComputed = true;
+    LogbookText logbook =
+        MakeLogbookText(document, ReadLogbookRanges(store), char(ReadDelimiter(store)), &medianComputed);
+    if (!medianComputed)
+        environment.prompter.Warning(Text(TextId::MedianMemoryFailed));
+    return logbook;
 }
 
 // Runs `command` on the document the request names, opened as the program
@@ -121,21 +139,39 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request)
     });
 }
 
+int RunLogbook(ToolEnvironment& environment, const ToolRequest& request)
+{
+    return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        return Deliver(BuildLogbookExport(ProfileLogbook(document, environment)), request.output, environment.prompter);
+    });
+}
+
+namespace {
+// A PDF file written whole; a failed write tells the reason once.
+int WritePrint(PagedDocument& pages, const ToolRequest& request, Prompter& prompter)
+{
+    QString reason;
+    if (!WritePdfPages(pages, request.output, reason)) {
+        prompter.Warning(Text(TextId::PrintPdfWriteFailed), request.output + QStringLiteral(": ") + reason);
+        return ToolExit::FileFailed;
+    }
+    return ToolExit::Done;
+}
+} // namespace
+
 int RunPrint(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
+        if (request.logbook) {
+            LogbookPages pages(ProfileLogbook(document, environment));
+            return WritePrint(pages, request, environment.prompter);
+        }
         // No list: the rows in document order, none of them selected; the
         // profile's choice would ask, and kvr asks nothing.
         const std::vector<ReadingIndex> rows = DocumentOrder(document);
         const int32_t choice = int32_t(request.selectedNone ? PrintChoice::SelectedReadings : PrintChoice::AllReadings);
         ReadingsPrint print(MakeReadingsReport(document, rows, std::vector<bool>(rows.size(), false)), choice,
                             environment.prompter);
-        QString reason;
-        if (!WritePdfPages(print, request.output, reason)) {
-            environment.prompter.Warning(Text(TextId::PrintPdfWriteFailed),
-                                         request.output + QStringLiteral(": ") + reason);
-            return ToolExit::FileFailed;
-        }
-        return ToolExit::Done;
+        return WritePrint(print, request, environment.prompter);
     });
 }

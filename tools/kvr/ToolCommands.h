@@ -29,4 +29,5 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request);
 int RunDownload(ToolEnvironment& environment, const ToolRequest& request);
 int RunChart(ToolEnvironment& environment, const ToolRequest& request);
 int RunRender(ToolEnvironment& environment, const ToolRequest& request);
+int RunLogbook(ToolEnvironment& environment, const ToolRequest& request);
 int RunPrint(ToolEnvironment& environment, const ToolRequest& request);

@@ -38,6 +38,7 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::ExportText: return RunExportText(environment, request);
     case ToolCommand::Chart: return RunChart(environment, request);
     case ToolCommand::Render: return RunRender(environment, request);
+    case ToolCommand::Logbook: return RunLogbook(environment, request);
     case ToolCommand::Print: return RunPrint(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
