@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QDate>
+#include <QFileInfo>
+
 #include "graphs/ChartKind.h"
 
 namespace {
@@ -34,10 +37,14 @@ struct CommandName {
 };
 
 constexpr CommandName Commands[] = {
-    {"download", ToolCommand::Download},       {"dump", ToolCommand::Dump},
-    {"stats", ToolCommand::Stats},             {"export-csv", ToolCommand::ExportCsv},
-    {"export-text", ToolCommand::ExportText},  {"chart", ToolCommand::Chart},
+    {"download", ToolCommand::Download},
+    {"dump", ToolCommand::Dump},
+    {"stats", ToolCommand::Stats},
+    {"export-csv", ToolCommand::ExportCsv},
+    {"export-text", ToolCommand::ExportText},
+    {"chart", ToolCommand::Chart},
     {"render", ToolCommand::Render},
+    {"summary", ToolCommand::Summary},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -68,6 +75,8 @@ bool Knows(ToolCommand command, const QString& option)
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
+    if (option == QLatin1String("--from") || option == QLatin1String("--to"))
+        return command == ToolCommand::Summary;
     return false;
 }
 
@@ -116,6 +125,15 @@ ParsedArguments Accepted(const ToolRequest& request)
     parsed.ok = true;
     parsed.request = request;
     return parsed;
+}
+
+// A day written YYYY-MM-DD as YYYYMMDD; 0 when it is no such day.
+int32_t DayNumber(const QString& text)
+{
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid() || text.size() != 10)
+        return 0;
+    return day.year() * 10000 + day.month() * 100 + day.day();
 }
 
 bool IsHelp(const QString& argument)
@@ -219,6 +237,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
                 request.size = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
             if (!wide || !high || request.size.width() < 1 || request.size.height() < 1)
                 return Refused(first, QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not '%1'").arg(value));
+        } else if (option.name == QLatin1String("--from") || option.name == QLatin1String("--to")) {
+            const int32_t day = DayNumber(value);
+            if (day == 0)
+                return Refused(first,
+                               QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(option.spelled, value));
+            (option.name == QLatin1String("--from") ? request.fromDate : request.toDate) = day;
         } else if (option.name == QLatin1String("--port")) {
             bool number = false;
             request.port = value.toInt(&number);
@@ -236,6 +260,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (request.output.isEmpty() || !request.output.contains(u'.') ||
             (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
             return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
+    }
+    if (*command == ToolCommand::Summary) {
+        if (request.output.isEmpty() || QFileInfo(request.output).suffix().toLower() != QLatin1String("pdf"))
+            return Refused(first, QStringLiteral("summary needs -o FILE.pdf"));
+        if (request.fromDate != 0 && request.toDate != 0 && request.fromDate > request.toDate)
+            return Refused(first, QStringLiteral("--from is after --to"));
     }
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));

@@ -29,3 +29,4 @@ int RunExportText(ToolEnvironment& environment, const ToolRequest& request);
 int RunDownload(ToolEnvironment& environment, const ToolRequest& request);
 int RunChart(ToolEnvironment& environment, const ToolRequest& request);
 int RunRender(ToolEnvironment& environment, const ToolRequest& request);
+int RunSummary(ToolEnvironment& environment, const ToolRequest& request);

@@ -38,6 +38,7 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::ExportText: return RunExportText(environment, request);
     case ToolCommand::Chart: return RunChart(environment, request);
     case ToolCommand::Render: return RunRender(environment, request);
+    case ToolCommand::Summary: return RunSummary(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -62,7 +63,8 @@ int main(int argc, char* argv[])
     // program. Charts are drawn with fonts, which take a GUI application:
     // offscreen, so that no display is needed.
     std::unique_ptr<QCoreApplication> application;
-    if (!meterCommand && parsed.ok && parsed.request.command == ToolCommand::Render) {
+    if (!meterCommand && parsed.ok &&
+        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Summary)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
