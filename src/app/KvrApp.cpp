@@ -13,6 +13,7 @@
 #include "app/MailTool.h"
 #include "app/MainFrame.h"
 #include "app/ProfileRecentFiles.h"
+#include "app/SummaryReport.h"
 #include "document/KvrDoc.h"
 #include "document/ReadingsTemplate.h"
 #include "framework/DocumentManager.h"
@@ -139,6 +140,10 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
     InstallDocumentCommands(document);
     InstallReadingExportCommands(document, m_services.Files, m_services.Messages);
     m_dialogCommands->InstallOn(document);
+    document.SetCommandAction(CommandId::SummaryReport, [this, &document] {
+        RunSummaryReport(document, m_services.Printing, m_services.Messages, m_mainFrame.get(),
+                         QDate::currentDate());
+    });
     for (const ChartCommand& chart : kChartCommands) {
         if (std::find(m_chartKinds.begin(), m_chartKinds.end(), chart.Kind) != m_chartKinds.end())
             document.SetCommandAction(chart.Command,

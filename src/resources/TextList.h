@@ -598,7 +598,7 @@ KVR_TEXT(MenuHelpTopics, 102200, "&Help Topics")
 KVR_TEXT(MenuWebPage, 102201, "KVR On The Web...")
 KVR_TEXT(MenuAbout, 102202, "&About KVR...")
 // The clinic summary: its command, its period dialog and its page
-KVR_TEXT(MenuSummaryReport, 103300, "Summary &Report...")
+KVR_TEXT(MenuSummaryReport, 103300, "S&ummary Report...")
 KVR_TEXT(PromptSummaryReport, 103301,
          "Shows a one-page summary of the readings to print or save as PDF\nSummary Report")
 KVR_TEXT(SummaryPeriodCaption, 103302, "Summary Report")
