@@ -121,6 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(!request.file.isEmpty() && !(request.logbook && request.selectedNone) &&
                 request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         break;
+    case ToolCommand::Summary:
+        Require(!request.file.isEmpty() && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
+        Require(request.fromDate == 0 || request.toDate == 0 || request.fromDate <= request.toDate);
+        break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:
     case ToolCommand::ExportCsv:

@@ -13,6 +13,7 @@
 #include "app/MailTool.h"
 #include "app/MainFrame.h"
 #include "app/ProfileRecentFiles.h"
+#include "app/SummaryReport.h"
 #include "document/ExportCommands.h"
 #include "document/KvrDoc.h"
 #include "document/ReadingsTemplate.h"
@@ -149,6 +150,10 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
     });
     document.SetCommandAction(CommandId::LogbookPrint, [this, &document, askRanges] {
         RunLogbookPrint(document, askRanges, m_services.Profile, m_services.Printing, m_mainFrame.get());
+    });
+    document.SetCommandAction(CommandId::SummaryReport, [this, &document] {
+        RunSummaryReport(document, m_services.Printing, m_services.Messages, m_mainFrame.get(),
+                         QDate::currentDate());
     });
     for (const ChartCommand& chart : kChartCommands) {
         if (std::find(m_chartKinds.begin(), m_chartKinds.end(), chart.Kind) != m_chartKinds.end())

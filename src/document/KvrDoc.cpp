@@ -186,6 +186,7 @@ bool CKvrDoc::KnowsCommand(int id) const
     case CommandId::TimeRangeChart:
     case CommandId::XyScatterChart:
     case CommandId::StackedBarChart:
+    case CommandId::SummaryReport:
     case CommandId::FileSendMail:
         return true;
     default:

@@ -38,6 +38,7 @@ enum : int {
     TimeRangeChart = 32799,
     XyScatterChart = 32802,
     StackedBarChart = 32803,
+    SummaryReport = 33100,
     Properties = 32787, // "Document Properties" or "Chart Properties"
     ViewToolbar = 59392,
     ViewStatusBar = 59393,

@@ -29,6 +29,7 @@ constexpr PromptEntry kPrompts[] = {
     {CommandId::WebPage, TextId::PromptWebPage},
     {CommandId::XyScatterChart, TextId::PromptXyScatterChart},
     {CommandId::StackedBarChart, TextId::PromptStackedBarChart},
+    {CommandId::SummaryReport, TextId::PromptSummaryReport},
     // The standard commands
     {CommandId::FileOpen, TextId::PromptOpen},
     {CommandId::FileClose, TextId::PromptClose},

@@ -183,6 +183,8 @@ std::vector<MenuEntry> ReadingsMenuBar()
                       Item(CommandId::XyScatterChart, TextId::MenuXyScatterChart),
                       Item(CommandId::StackedBarChart, TextId::MenuStackedBarChart),
                       Separator(),
+                      Item(CommandId::SummaryReport, TextId::MenuSummaryReport),
+                      Separator(),
                       Item(CommandId::Properties, TextId::MenuDocumentProperties),
                       Separator()}),
             OptionsMenu(),

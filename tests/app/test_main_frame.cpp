@@ -155,7 +155,8 @@ void TestMainFrame::menusFollowTheActiveWindow_data()
     QTest::newRow("readings")
         << Window::Readings << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
         << QStringList{"&Main Chart",        "&Target Chart",      "Day Of &Week Chart",   "Time &Range Chart",
-                       "XY &Scatter Chart", "Stacked &Bar Chart", "&Document Properties"} + bars;
+                       "XY &Scatter Chart", "Stacked &Bar Chart", "S&ummary Report...", "&Document Properties"} +
+                  bars;
     QTest::newRow("graph") << Window::Graph
                            << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
                            << QStringList{"&Chart Properties"} + bars;

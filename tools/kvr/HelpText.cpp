@@ -33,6 +33,8 @@ Commands:
   print FILE -o OUT.pdf [--selected-none | --logbook]
                               the printed readings report, or the
                               logbook's printed pages, as a PDF file
+  summary FILE -o OUT.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+                              the one-page summary of a .kvr file, as PDF
 
   kvr COMMAND --help          the help of one command
   kvr --help                  this help
@@ -134,6 +136,20 @@ of picture follows the suffix of OUT.
 
 Exit status: 0 done; 2 FILE could not be read, its chart not made or OUT not
 written; 64 a usage error.
+)TEXT";
+
+const char SummaryHelp[] = R"TEXT(Usage: kvr summary FILE -o OUT.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+
+Makes the one-page summary of the readings document FILE, the page of the
+program's "Summary Report...", and writes it to OUT.pdf (replacing it) on
+an A4 page. Without --from and --to the summary covers the 14 days that end
+on the day of the newest reading; --from alone runs to that day, --to alone
+takes the 14 days that end on it. The units and the time ranges of the day
+come from the profile as in the program.
+
+Exit status: 0 done; 2 FILE could not be read, has no readings, or OUT.pdf
+could not be written; 64 a usage error (a day that is no date, --from after
+--to, no -o OUT.pdf).
 )TEXT";
 
 const char DumpHelp[] = R"TEXT(Usage: kvr dump FILE
@@ -283,6 +299,8 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(RenderHelp);
     if (command == QLatin1String("dump"))
         return QString::fromUtf8(DumpHelp);
+    if (command == QLatin1String("summary"))
+        return QString::fromUtf8(SummaryHelp);
     if (command == QLatin1String("stats"))
         return QString::fromUtf8(StatsHelp);
     if (command == QLatin1String("export-csv"))

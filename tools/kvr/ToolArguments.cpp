@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QDate>
+#include <QFileInfo>
+
 #include "graphs/ChartKind.h"
 
 namespace {
@@ -43,6 +46,7 @@ constexpr CommandName Commands[] = {
     {"render", ToolCommand::Render},
     {"logbook", ToolCommand::Logbook},
     {"print", ToolCommand::Print},
+    {"summary", ToolCommand::Summary},
 };
 
 std::optional<ToolCommand> FindCommand(const QString& name)
@@ -97,6 +101,8 @@ bool Knows(ToolCommand command, const QString& option)
         return command == ToolCommand::Chart;
     if (option == QLatin1String("--size"))
         return command == ToolCommand::Render;
+    if (option == QLatin1String("--from") || option == QLatin1String("--to"))
+        return command == ToolCommand::Summary;
     return false;
 }
 
@@ -140,6 +146,15 @@ ParsedArguments Accepted(const ToolRequest& request)
     parsed.ok = true;
     parsed.request = request;
     return parsed;
+}
+
+// A day written YYYY-MM-DD as YYYYMMDD; 0 when it is no such day.
+int32_t DayNumber(const QString& text)
+{
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid() || text.size() != 10)
+        return 0;
+    return day.year() * 10000 + day.month() * 100 + day.day();
 }
 
 bool IsHelp(const QString& argument)
@@ -243,6 +258,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
                 request.size = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
             if (!wide || !high || request.size.width() < 1 || request.size.height() < 1)
                 return Refused(first, QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not '%1'").arg(value));
+        } else if (option.name == QLatin1String("--from") || option.name == QLatin1String("--to")) {
+            const int32_t day = DayNumber(value);
+            if (day == 0)
+                return Refused(first,
+                               QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(option.spelled, value));
+            (option.name == QLatin1String("--from") ? request.fromDate : request.toDate) = day;
         } else if (option.name == QLatin1String("--port")) {
             bool number = false;
             request.port = value.toInt(&number);
@@ -269,6 +290,12 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
         if (request.logbook && request.selectedNone)
             return Refused(first, QStringLiteral("--logbook and --selected-none cannot be given together"));
+    }
+    if (*command == ToolCommand::Summary) {
+        if (request.output.isEmpty() || QFileInfo(request.output).suffix().toLower() != QLatin1String("pdf"))
+            return Refused(first, QStringLiteral("summary needs -o FILE.pdf"));
+        if (request.fromDate != 0 && request.toDate != 0 && request.fromDate > request.toDate)
+            return Refused(first, QStringLiteral("--from is after --to"));
     }
     if (request.port != 0 && !request.device.isEmpty())
         return Refused(first, QStringLiteral("--port and --device cannot be given together"));

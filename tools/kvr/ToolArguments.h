@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include <QSize>
@@ -6,7 +7,7 @@
 #include <QStringList>
 
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Logbook, Print };
+enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Logbook, Print, Summary };
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
@@ -26,6 +27,8 @@ struct ToolRequest {
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size
+    int32_t fromDate = 0; // summary: --from as YYYYMMDD; 0: the default period's
+    int32_t toDate = 0;   // summary: --to
 };
 
 struct ParsedArguments {

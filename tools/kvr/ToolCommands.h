@@ -31,3 +31,4 @@ int RunChart(ToolEnvironment& environment, const ToolRequest& request);
 int RunRender(ToolEnvironment& environment, const ToolRequest& request);
 int RunLogbook(ToolEnvironment& environment, const ToolRequest& request);
 int RunPrint(ToolEnvironment& environment, const ToolRequest& request);
+int RunSummary(ToolEnvironment& environment, const ToolRequest& request);

@@ -40,6 +40,7 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::Render: return RunRender(environment, request);
     case ToolCommand::Logbook: return RunLogbook(environment, request);
     case ToolCommand::Print: return RunPrint(environment, request);
+    case ToolCommand::Summary: return RunSummary(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -65,7 +66,8 @@ int main(int argc, char* argv[])
     // offscreen, so that no display is needed; so are printed pages.
     std::unique_ptr<QCoreApplication> application;
     if (!meterCommand && parsed.ok &&
-        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print)) {
+        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print ||
+         parsed.request.command == ToolCommand::Summary)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);

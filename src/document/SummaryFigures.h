@@ -1,0 +1,120 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "document/Statistics.h"
+#include "model/GlucoseUnit.h"
+#include "model/TimeRange.h"
+
+class ProfileStore;
+struct ShownReading;
+struct ShownReadings;
+
+// The days a summary covers, as YYYYMMDD, both ends included.
+struct SummaryPeriod {
+    int32_t From = 0;
+    int32_t To = 0;
+    friend bool operator==(const SummaryPeriod&, const SummaryPeriod&) = default;
+};
+
+inline constexpr int DefaultSummaryDays = 14;
+
+// The 14 calendar days that end on the day of the newest reading, so that a
+// download made weeks after the last test still shows the last two weeks of
+// readings. {0, 0} when there are no readings.
+SummaryPeriod DefaultSummaryPeriod(const ShownReadings& readings);
+// The period a person asked for; an end given as 0 takes the default's end
+// (only a last day: the 14 days that end on it). May be reversed; callers
+// refuse that.
+SummaryPeriod ChosenSummaryPeriod(const ShownReadings& readings, int32_t from, int32_t to);
+// The number of calendar days of `period`; 0 when it is empty or reversed.
+int SummaryDayCount(SummaryPeriod period);
+
+// The consensus glucose bands: below 54, 54-69, 70-180, 181-250, above 250
+// mg/dL; in mmol/L below 3.0, 3.0-3.8, 3.9-10.0, 10.1-13.9, above 13.9,
+// compared on the shown value. An over-range reading is always VeryHigh.
+enum class GlucoseBand { VeryLow, Low, InRange, High, VeryHigh };
+inline constexpr int GlucoseBandCount = 5;
+GlucoseBand GlucoseBandOf(const ShownReading& reading, GlucoseUnit unit);
+// The lowest shown value of the bands above VeryLow (Low, InRange, High,
+// VeryHigh), in the form ShownReading::Value has (whole mg/dL or tenths).
+std::array<uint32_t, GlucoseBandCount - 1> GlucoseBandStarts(GlucoseUnit unit);
+
+// A modal-day slot shows its percentile bands only from this many readings
+// on; with fewer, its readings are shown one by one.
+inline constexpr uint32_t ModalSlotMinimum = 5;
+inline constexpr int ModalSlotCount = 24;
+
+struct ModalPoint {
+    int32_t Time = 0; // HHMM
+    double Value = 0; // in the shown unit (5.5, not 55)
+};
+
+// One hour of the day, over every day of the period.
+struct ModalSlot {
+    uint32_t Count = 0;
+    bool HasBands = false; // Count >= ModalSlotMinimum
+    double P10 = 0;
+    double P25 = 0;
+    double Median = 0;
+    double P75 = 0;
+    double P90 = 0;
+    std::vector<ModalPoint> Points;
+};
+
+// One of the logbook's four time ranges, or "Other".
+struct TimeOfDayFigures {
+    uint32_t Count = 0;
+    double Mean = 0;
+    double Lowest = 0;
+    double Highest = 0;
+    bool LowestOverRange = false;
+    bool HighestOverRange = false;
+};
+inline constexpr int TimeOfDayCount = 5; // Breakfast, Lunch, Dinner, Bedtime, Other
+
+struct SummaryFigures {
+    SummaryPeriod Period;
+    int DayCount = 0;
+    GlucoseUnit Unit = GlucoseUnit::MgdL;
+
+    uint32_t ReadingCount = 0;
+    double ReadingsPerDay = 0; // over the days of the period
+    int DaysWithReadings = 0;
+
+    // Over-range readings count at the meter's limit, as everywhere else.
+    StatisticsOutcome Statistics;
+    double MeanMgdl = 0;
+    double GlucoseManagementIndicator = 0; // percent
+    double EstimatedA1c = 0;               // percent
+
+    std::array<uint32_t, GlucoseBandCount> BandCounts{};
+    std::array<double, GlucoseBandCount> BandPercents{};
+    uint32_t BelowSeventyCount = 0;   // level 1 and level 2 hypoglycaemia
+    uint32_t BelowFiftyFourCount = 0; // level 2
+
+    std::array<ModalSlot, ModalSlotCount> ModalDay;
+    std::array<TimeRange, 4> Ranges{};
+    std::array<TimeOfDayFigures, TimeOfDayCount> TimesOfDay;
+
+    uint32_t OverRangeCount = 0; // in the period
+    // The meter marks suspect results in the download only, not per reading:
+    // this is the count of the whole document.
+    uint32_t SuspectCount = 0;
+};
+
+// The first of the four ranges that holds `time` (both ends belong to the
+// range), or 4 for "Other".
+int TimeOfDayOf(const std::array<TimeRange, 4>& ranges, int32_t time);
+
+// Breakfast, Lunch, Dinner and Bedtime as the profile keeps them.
+std::array<TimeRange, 4> ReadTimeRanges(const ProfileStore& profile);
+
+// The percentile `fraction` (0 to 1) of ascending `sorted`, between the two
+// nearest ranks; 0 for no values.
+double Percentile(const std::vector<double>& sorted, double fraction);
+
+// The figures of the readings of `readings` whose day lies in `period`.
+SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period,
+                                     const std::array<TimeRange, 4>& ranges);

@@ -1,0 +1,305 @@
+// The clinic summary's figures, on literal snapshots worked out by hand.
+#include <cmath>
+
+#include <QTest>
+
+#include "document/ShownReadings.h"
+#include "document/SummaryFigures.h"
+
+Q_DECLARE_METATYPE(GlucoseUnit)
+Q_DECLARE_METATYPE(GlucoseBand)
+
+namespace {
+constexpr std::array<TimeRange, 4> kRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+
+struct Row {
+    int32_t Date;
+    int32_t Time;
+    uint32_t Value; // shown value; ignored when over range
+    bool OverRange = false;
+};
+
+ShownReadings Snapshot(std::initializer_list<Row> rows, GlucoseUnit unit = GlucoseUnit::MgdL)
+{
+    ShownReadings shown;
+    shown.Shown.Unit = unit;
+    ReadingIndex number = 0;
+    for (const Row& row : rows) {
+        ShownReading reading;
+        reading.Number = number++;
+        reading.Date = row.Date;
+        reading.Time = row.Time;
+        reading.OverRange = row.OverRange;
+        reading.Value = row.OverRange ? MeterLimit(unit) : row.Value;
+        shown.Readings.push_back(reading);
+    }
+    shown.ReadingCount = uint32_t(shown.Readings.size());
+    return shown;
+}
+
+// One decimal place, as the page shows it.
+long Tenths(double value)
+{
+    return std::lround(value * 10);
+}
+} // namespace
+
+class TestSummaryFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandsAtTheirBoundaries_data();
+    void bandsAtTheirBoundaries();
+    void defaultPeriod_data();
+    void defaultPeriod();
+    void chosenPeriod_data();
+    void chosenPeriod();
+    void estimatesFromTheMean_data();
+    void estimatesFromTheMean();
+    void countsOverThePeriodOnly();
+    void overRangeIsNeverLow();
+    void modalDaySlots();
+    void timesOfDay();
+    void emptyPeriodGivesZeros();
+};
+
+void TestSummaryFigures::bandsAtTheirBoundaries_data()
+{
+    QTest::addColumn<GlucoseUnit>("unit");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<bool>("overRange");
+    QTest::addColumn<GlucoseBand>("band");
+    const auto mg = GlucoseUnit::MgdL;
+    const auto mmol = GlucoseUnit::MmolL;
+    QTest::newRow("53 mg/dL") << mg << 53u << false << GlucoseBand::VeryLow;
+    QTest::newRow("54 mg/dL") << mg << 54u << false << GlucoseBand::Low;
+    QTest::newRow("69 mg/dL") << mg << 69u << false << GlucoseBand::Low;
+    QTest::newRow("70 mg/dL") << mg << 70u << false << GlucoseBand::InRange;
+    QTest::newRow("180 mg/dL") << mg << 180u << false << GlucoseBand::InRange;
+    QTest::newRow("181 mg/dL") << mg << 181u << false << GlucoseBand::High;
+    QTest::newRow("250 mg/dL") << mg << 250u << false << GlucoseBand::High;
+    QTest::newRow("251 mg/dL") << mg << 251u << false << GlucoseBand::VeryHigh;
+    QTest::newRow("HIGH mg/dL") << mg << 600u << true << GlucoseBand::VeryHigh;
+    QTest::newRow("2.9 mmol/L") << mmol << 29u << false << GlucoseBand::VeryLow;
+    QTest::newRow("3.0 mmol/L") << mmol << 30u << false << GlucoseBand::Low;
+    QTest::newRow("3.8 mmol/L") << mmol << 38u << false << GlucoseBand::Low;
+    QTest::newRow("3.9 mmol/L") << mmol << 39u << false << GlucoseBand::InRange;
+    QTest::newRow("10.0 mmol/L") << mmol << 100u << false << GlucoseBand::InRange;
+    QTest::newRow("10.1 mmol/L") << mmol << 101u << false << GlucoseBand::High;
+    QTest::newRow("13.9 mmol/L") << mmol << 139u << false << GlucoseBand::High;
+    QTest::newRow("14.0 mmol/L") << mmol << 140u << false << GlucoseBand::VeryHigh;
+    QTest::newRow("HIGH mmol/L") << mmol << 333u << true << GlucoseBand::VeryHigh;
+}
+
+void TestSummaryFigures::bandsAtTheirBoundaries()
+{
+    QFETCH(GlucoseUnit, unit);
+    QFETCH(uint, value);
+    QFETCH(bool, overRange);
+    QFETCH(GlucoseBand, band);
+    ShownReading reading;
+    reading.Value = value;
+    reading.OverRange = overRange;
+    QCOMPARE(GlucoseBandOf(reading, unit), band);
+}
+
+void TestSummaryFigures::defaultPeriod_data()
+{
+    QTest::addColumn<int>("newest");
+    QTest::addColumn<int>("from");
+    QTest::newRow("within a month") << 20261222 << 20261209;
+    QTest::newRow("across a year's end") << 20260105 << 20251223;
+    QTest::newRow("across 29 February") << 20240310 << 20240226;
+}
+
+void TestSummaryFigures::defaultPeriod()
+{
+    QFETCH(int, newest);
+    QFETCH(int, from);
+    // The newest day is found wherever it stands, and older days do not matter.
+    const ShownReadings shown = Snapshot({{20200101, 800, 100}, {newest, 900, 110}, {newest - 1, 700, 120}});
+    const SummaryPeriod period = DefaultSummaryPeriod(shown);
+    QCOMPARE(period, (SummaryPeriod{from, newest}));
+    QCOMPARE(SummaryDayCount(period), 14);
+}
+
+void TestSummaryFigures::chosenPeriod_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("chosenFrom");
+    QTest::addColumn<int>("chosenTo");
+    // The newest reading is on 22 December 2026.
+    QTest::newRow("neither end") << 0 << 0 << 20261209 << 20261222;
+    QTest::newRow("both ends") << 20261101 << 20261130 << 20261101 << 20261130;
+    QTest::newRow("first day only") << 20261201 << 0 << 20261201 << 20261222;
+    QTest::newRow("last day only") << 0 << 20261105 << 20261023 << 20261105;
+    QTest::newRow("reversed stays reversed") << 20261223 << 0 << 20261223 << 20261222;
+}
+
+void TestSummaryFigures::chosenPeriod()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, chosenFrom);
+    QFETCH(int, chosenTo);
+    const ShownReadings shown = Snapshot({{20261222, 900, 110}, {20261001, 800, 100}});
+    QCOMPARE(ChosenSummaryPeriod(shown, from, to), (SummaryPeriod{chosenFrom, chosenTo}));
+}
+
+void TestSummaryFigures::estimatesFromTheMean_data()
+{
+    QTest::addColumn<GlucoseUnit>("unit");
+    QTest::addColumn<uint>("low");
+    QTest::addColumn<uint>("high");
+    QTest::addColumn<double>("meanMgdl");
+    // GMI = 3.31 + 0.02392 x 154 = 6.994; ADAG = (154 + 46.7) / 28.7 = 6.993.
+    QTest::newRow("mg/dL") << GlucoseUnit::MgdL << 144u << 164u << 154.0;
+    // 8.0 and 9.1 mmol/L: mean 8.55 mmol/L = 153.9 mg/dL.
+    QTest::newRow("mmol/L") << GlucoseUnit::MmolL << 80u << 91u << 153.9;
+}
+
+void TestSummaryFigures::estimatesFromTheMean()
+{
+    QFETCH(GlucoseUnit, unit);
+    QFETCH(uint, low);
+    QFETCH(uint, high);
+    QFETCH(double, meanMgdl);
+    const ShownReadings shown = Snapshot({{20261222, 800, high}, {20261221, 800, low}}, unit);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+    QCOMPARE(Tenths(figures.MeanMgdl), std::lround(meanMgdl * 10));
+    QCOMPARE(Tenths(figures.GlucoseManagementIndicator), 70L);
+    QCOMPARE(Tenths(figures.EstimatedA1c), 70L);
+}
+
+void TestSummaryFigures::countsOverThePeriodOnly()
+{
+    // Period 1 to 4 December: eight readings on three of its four days; one
+    // reading before and one after it are left out.
+    const ShownReadings shown = Snapshot({
+        {20261205, 800, 40},
+        {20261204, 800, 53},
+        {20261204, 1200, 60},
+        {20261204, 1800, 100},
+        {20261202, 800, 150},
+        {20261202, 1200, 200},
+        {20261202, 1800, 260},
+        {20261201, 800, 70},
+        {20261201, 1200, 180},
+        {20261130, 800, 30},
+    });
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261204}, kRanges);
+    QCOMPARE(figures.DayCount, 4);
+    QCOMPARE(figures.ReadingCount, 8u);
+    QCOMPARE(figures.DaysWithReadings, 3);
+    QCOMPARE(figures.ReadingsPerDay, 2.0);
+    QCOMPARE(figures.BandCounts, (std::array<uint32_t, 5>{1, 1, 4, 1, 1}));
+    QCOMPARE(figures.BandPercents[2], 50.0);
+    QCOMPARE(figures.BandPercents[0], 12.5);
+    QCOMPARE(figures.BelowSeventyCount, 2u);
+    QCOMPARE(figures.BelowFiftyFourCount, 1u);
+    // 53 60 70 100 150 180 200 260: sum 1073, median (100 + 150) / 2.
+    QCOMPARE(figures.Statistics.Result.Mean, 134.125f);
+    QCOMPARE(figures.Statistics.Result.Median, 125.0f);
+    QCOMPARE(figures.Statistics.Result.Min, 53.0f);
+    QCOMPARE(figures.Statistics.Result.Max, 260.0f);
+}
+
+void TestSummaryFigures::overRangeIsNeverLow()
+{
+    const ShownReadings shown = Snapshot({{20261201, 800, 0, true}, {20261201, 900, 100}});
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, kRanges);
+    QCOMPARE(figures.OverRangeCount, 1u);
+    QCOMPARE(figures.BelowSeventyCount, 0u);
+    QCOMPARE(figures.BandCounts[size_t(GlucoseBand::VeryHigh)], 1u);
+    // At the meter's limit: (600 + 100) / 2.
+    QCOMPARE(figures.Statistics.Result.Mean, 350.0f);
+    QVERIFY(figures.Statistics.MaxOverRange);
+    QVERIFY(!figures.Statistics.MinOverRange);
+}
+
+void TestSummaryFigures::modalDaySlots()
+{
+    // Five readings between 08:00 and 08:59 make bands; four at 13:xx do not.
+    const ShownReadings shown = Snapshot({
+        {20261201, 800, 140},
+        {20261202, 815, 100},
+        {20261203, 859, 130},
+        {20261204, 830, 110},
+        {20261205, 845, 120},
+        {20261201, 1300, 90},
+        {20261202, 1310, 95},
+        {20261203, 1359, 99},
+        {20261204, 1305, 91},
+    });
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261205}, kRanges);
+    const ModalSlot& eight = figures.ModalDay[8];
+    QCOMPARE(eight.Count, 5u);
+    QVERIFY(eight.HasBands);
+    // Sorted 100 110 120 130 140, ranks between neighbours.
+    QCOMPARE(eight.P10, 104.0);
+    QCOMPARE(eight.P25, 110.0);
+    QCOMPARE(eight.Median, 120.0);
+    QCOMPARE(eight.P75, 130.0);
+    QCOMPARE(eight.P90, 136.0);
+    const ModalSlot& one = figures.ModalDay[13];
+    QCOMPARE(one.Count, 4u);
+    QVERIFY(!one.HasBands);
+    QCOMPARE(one.Points.size(), size_t(4));
+    QCOMPARE(one.Points[2].Time, 1359);
+    QCOMPARE(one.Points[2].Value, 99.0);
+    QCOMPARE(figures.ModalDay[12].Count, 0u);
+}
+
+void TestSummaryFigures::timesOfDay()
+{
+    // Breakfast ends at 08:30 inclusive; 08:31 is Other. mmol/L values.
+    const ShownReadings shown = Snapshot(
+        {
+            {20261201, 630, 50},
+            {20261201, 830, 70},
+            {20261201, 831, 90},
+            {20261201, 1200, 0, true},
+            {20261201, 2359, 40},
+            {20261201, 0, 60},
+        },
+        GlucoseUnit::MmolL);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, kRanges);
+    const TimeOfDayFigures& breakfast = figures.TimesOfDay[0];
+    QCOMPARE(breakfast.Count, 2u);
+    QCOMPARE(breakfast.Mean, 6.0);
+    QCOMPARE(breakfast.Lowest, 5.0);
+    QCOMPARE(breakfast.Highest, 7.0);
+    const TimeOfDayFigures& lunch = figures.TimesOfDay[1];
+    QCOMPARE(lunch.Count, 1u);
+    QVERIFY(lunch.HighestOverRange);
+    QVERIFY(lunch.LowestOverRange);
+    QCOMPARE(lunch.Highest, 33.3);
+    QCOMPARE(figures.TimesOfDay[2].Count, 0u);
+    const TimeOfDayFigures& other = figures.TimesOfDay[4];
+    QCOMPARE(other.Count, 3u);
+    QCOMPARE(other.Lowest, 4.0);
+    QCOMPARE(other.Highest, 9.0);
+    QVERIFY(!other.HighestOverRange);
+}
+
+void TestSummaryFigures::emptyPeriodGivesZeros()
+{
+    const ShownReadings none = Snapshot({});
+    QCOMPARE(DefaultSummaryPeriod(none), SummaryPeriod{});
+    // Readings exist, but none in the chosen days.
+    const ShownReadings shown = Snapshot({{20261201, 800, 100}});
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261110, 20261116}, kRanges);
+    QCOMPARE(figures.DayCount, 7);
+    QCOMPARE(figures.ReadingCount, 0u);
+    QCOMPARE(figures.ReadingsPerDay, 0.0);
+    QCOMPARE(figures.DaysWithReadings, 0);
+    QCOMPARE(figures.BandPercents, (std::array<double, 5>{}));
+    QCOMPARE(figures.GlucoseManagementIndicator, 0.0);
+    QVERIFY(!std::isnan(figures.Statistics.Result.Mean));
+    QCOMPARE(SummaryDayCount({20261116, 20261110}), 0);
+}
+
+QTEST_APPLESS_MAIN(TestSummaryFigures)
+#include "test_summary_figures.moc"

@@ -1,0 +1,308 @@
+// The summary page: laid out at fixed page and font metrics (no device), and
+// once printed to PDF and read back.
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/ShownReadings.h"
+#include "document/SummaryFigures.h"
+#include "framework/PdfPages.h"
+#include "print/SummaryPage.h"
+
+Q_DECLARE_METATYPE(SummaryPageMetrics)
+
+namespace {
+constexpr std::array<TimeRange, 4> kRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+
+// 10-point-ish fonts at 1200 dpi: title, body, heading, small.
+std::vector<SummaryFontMetrics> FontsAt1200()
+{
+    return {{264, 140}, {170, 90}, {170, 90}, {132, 70}};
+}
+
+// The printable areas of A4 and Letter with 15 mm margins at 1200 dpi.
+SummaryPageMetrics A4()
+{
+    return {8504, 12614, 1200, FontsAt1200()};
+}
+SummaryPageMetrics Letter()
+{
+    return {8783, 11783, 1200, FontsAt1200()};
+}
+
+// Fourteen days of four readings, twelve of them at 08:xx (bands), one
+// over range, and a low at night.
+ShownReadings TwoWeeks()
+{
+    ShownReadings shown;
+    shown.Shown.Unit = GlucoseUnit::MgdL;
+    shown.Shown.Order = DateOrder::DayMonthYear;
+    shown.FirstName = QStringLiteral("Jane");
+    shown.LastName = QStringLiteral("Doe");
+    shown.SerialNumber = QStringLiteral("KV1234567");
+    shown.SuspectCount = 2;
+    const uint32_t values[] = {52, 65, 95, 120, 150, 178, 185, 240, 262, 110, 130, 100, 90, 140};
+    ReadingIndex number = 0;
+    for (int day = 14; day >= 1; --day) {
+        const int32_t date = 20261200 + day;
+        const uint32_t v = values[day - 1];
+        for (int32_t time : {800 + day, 1230, 1830, 300}) {
+            ShownReading reading;
+            reading.Number = number++;
+            reading.Date = date;
+            reading.Time = time;
+            reading.Value = time == 300 ? 60 : v + uint32_t(time / 100);
+            if (day == 3 && time == 1830) {
+                reading.Value = MeterLimit(GlucoseUnit::MgdL);
+                reading.OverRange = true;
+            }
+            shown.Readings.push_back(reading);
+        }
+    }
+    shown.ReadingCount = uint32_t(shown.Readings.size());
+    return shown;
+}
+
+SummaryFigures FiguresOf(const ShownReadings& shown)
+{
+    return ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+}
+
+struct Extent {
+    int Left;
+    int Right;
+};
+
+Extent TextExtent(const PageText& text, const SummaryPageMetrics& metrics)
+{
+    const int width = int(text.Text.size()) * metrics.Fonts.at(size_t(text.Font)).CharWidth;
+    switch (text.Align) {
+    case PageAlign::Left: return {text.X, text.X + width};
+    case PageAlign::Right: return {text.X - width, text.X};
+    case PageAlign::Center: return {text.X - width / 2, text.X + width / 2};
+    }
+    return {};
+}
+
+const PageText* Find(const PageLayout& layout, const QString& start)
+{
+    for (const PageText& text : layout.Texts) {
+        if (text.Text.startsWith(start))
+            return &text;
+    }
+    return nullptr;
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    // The body's 9-point fixed-pitch characters are 5.4 points wide.
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("5.4"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+class TestSummaryPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everythingInsideThePrintableArea_data();
+    void everythingInsideThePrintableArea();
+    void headerAndSectionsInOrder();
+    void stackedBarFillsTheWidthInProportion();
+    void modalDayBandsAndPoints();
+    void emptyPeriodSaysSo();
+    void printedPageReadsBack();
+};
+
+void TestSummaryPage::everythingInsideThePrintableArea_data()
+{
+    QTest::addColumn<SummaryPageMetrics>("metrics");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("A4") << A4() << false;
+    QTest::newRow("Letter") << Letter() << false;
+    QTest::newRow("Letter, no readings") << Letter() << true;
+}
+
+void TestSummaryPage::everythingInsideThePrintableArea()
+{
+    QFETCH(SummaryPageMetrics, metrics);
+    QFETCH(bool, empty);
+    ShownReadings shown = TwoWeeks();
+    // A name longer than the line is cut, not run off the page.
+    shown.LastName = QString(200, u'W');
+    SummaryFigures figures = FiguresOf(shown);
+    if (empty)
+        figures = ComputeSummaryFigures(shown, {20260101, 20260114}, kRanges);
+    const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), metrics);
+    QVERIFY(layout.Texts.size() > 40);
+    for (const PageText& text : layout.Texts) {
+        const Extent extent = TextExtent(text, metrics);
+        const int bottom = text.Y + metrics.Fonts.at(size_t(text.Font)).LineHeight;
+        QVERIFY2(extent.Left >= 0 && extent.Right <= metrics.Width && text.Y >= 0 && bottom <= metrics.Height,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(text.Text).arg(text.X).arg(text.Y)));
+    }
+    for (const PageRect& rect : layout.Rects) {
+        QVERIFY(rect.Width >= 0 && rect.Height >= 0);
+        QVERIFY(rect.X >= 0 && rect.X + rect.Width <= metrics.Width);
+        QVERIFY(rect.Y >= 0 && rect.Y + rect.Height <= metrics.Height);
+    }
+    for (const PageLine& line : layout.Lines) {
+        QVERIFY(std::min(line.X1, line.X2) >= 0 && std::max(line.X1, line.X2) <= metrics.Width);
+        QVERIFY(std::min(line.Y1, line.Y2) >= 0 && std::max(line.Y1, line.Y2) <= metrics.Height);
+    }
+    for (const PageDot& dot : layout.Dots) {
+        QVERIFY(dot.X - dot.Radius >= 0 && dot.X + dot.Radius <= metrics.Width);
+        QVERIFY(dot.Y - dot.Radius >= 0 && dot.Y + dot.Radius <= metrics.Height);
+    }
+}
+
+void TestSummaryPage::headerAndSectionsInOrder()
+{
+    const ShownReadings shown = TwoWeeks();
+    const PageLayout layout = LayoutSummaryPage(FiguresOf(shown), SummaryHeaderOf(shown, 20261222), A4());
+    const QStringList inOrder = {
+        QStringLiteral("Blood Glucose Summary"),
+        QStringLiteral("Name: Doe, Jane"),
+        QStringLiteral("Meter serial number: KV1234567"),
+        QStringLiteral("Period: 01-12-2026 to 14-12-2026 (14 days)"),
+        QStringLiteral("Readings in the period       56"),
+        QStringLiteral("Readings in the glucose ranges"),
+        QStringLiteral("Modal day"),
+        QStringLiteral("By time of day"),
+        QStringLiteral("Over-range readings (HIGH) count at the meter's limit of 600 mg/dL"),
+        QStringLiteral("The figures come from meter readings"),
+    };
+    int lastY = -1;
+    for (const QString& start : inOrder) {
+        const PageText* text = Find(layout, start);
+        QVERIFY2(text, qPrintable(start));
+        QVERIFY2(text->Y > lastY, qPrintable(start));
+        lastY = text->Y;
+    }
+    const PageText* made = Find(layout, QStringLiteral("Made 22-12-2026"));
+    QVERIFY(made);
+    QCOMPARE(made->Align, PageAlign::Right);
+    QCOMPARE(made->X, A4().Width);
+    QVERIFY(Find(layout, QStringLiteral("Units: mg/dL")));
+    QVERIFY(Find(layout, QStringLiteral("Suspect (whole download)     2")));
+    QVERIFY(Find(layout, QStringLiteral("Over the meter's range       1")));
+    QVERIFY(Find(layout, QStringLiteral("Highest                  HIGH")));
+}
+
+void TestSummaryPage::stackedBarFillsTheWidthInProportion()
+{
+    const ShownReadings shown = TwoWeeks();
+    const SummaryFigures figures = FiguresOf(shown);
+    const SummaryPageMetrics metrics = A4();
+    const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), metrics);
+    // The bar's pieces: coloured, outlined, on the bar's row, left to right.
+    const PageText* heading = Find(layout, QStringLiteral("Readings in the glucose ranges"));
+    QVERIFY(heading);
+    std::vector<PageRect> pieces;
+    for (const PageRect& rect : layout.Rects) {
+        if (rect.Outline && rect.Y == heading->Y + metrics.Fonts[1].LineHeight && rect.FillRgb != 0xFFFFFF)
+            pieces.push_back(rect);
+    }
+    int bands = 0;
+    for (uint32_t count : figures.BandCounts)
+        bands += count > 0;
+    QCOMPARE(int(pieces.size()), bands);
+    int x = 0;
+    size_t piece = 0;
+    for (int band = 0; band < GlucoseBandCount; ++band) {
+        const uint32_t count = figures.BandCounts[size_t(band)];
+        if (count == 0)
+            continue;
+        QCOMPARE(pieces[piece].X, x);
+        const int expected = int(int64_t(metrics.Width) * count / figures.ReadingCount);
+        QVERIFY(std::abs(pieces[piece].Width - expected) <= 1);
+        x += pieces[piece].Width;
+        ++piece;
+    }
+    QCOMPARE(x, metrics.Width);
+    // The legend gives every band its count and share.
+    QVERIFY(Find(layout, QStringLiteral("In range   70-180 mg/dL")));
+    QVERIFY(Find(layout, QStringLiteral("Very low   below 54 mg/dL")));
+    QVERIFY(Find(layout, QStringLiteral("Very high  above 250 mg/dL")));
+}
+
+void TestSummaryPage::modalDayBandsAndPoints()
+{
+    const ShownReadings shown = TwoWeeks();
+    const SummaryFigures figures = FiguresOf(shown);
+    const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), A4());
+    size_t sparsePoints = 0;
+    int banded = 0;
+    for (const ModalSlot& slot : figures.ModalDay) {
+        if (slot.HasBands)
+            ++banded;
+        else
+            sparsePoints += slot.Points.size();
+    }
+    // 03:00, 08:00, 12:00 and 18:00 each hold 14 readings.
+    QCOMPARE(banded, 4);
+    QCOMPARE(layout.Dots.size(), sparsePoints);
+    int outer = 0;
+    int inner = 0;
+    for (const PageRect& rect : layout.Rects) {
+        outer += rect.FillRgb == 0xC5DCF5;
+        inner += rect.FillRgb == 0x6FA8DC;
+    }
+    QCOMPARE(outer, banded);
+    QCOMPARE(inner, banded);
+    QVERIFY(Find(layout, QStringLiteral("Hours with at least 5 readings")));
+}
+
+void TestSummaryPage::emptyPeriodSaysSo()
+{
+    const ShownReadings shown = TwoWeeks();
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20260101, 20260107}, kRanges);
+    const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), Letter());
+    QVERIFY(Find(layout, QStringLiteral("No readings in this period.")));
+    QVERIFY(Find(layout, QStringLiteral("Mean                     -")));
+    QVERIFY(Find(layout, QStringLiteral("Days with a reading          0 of 7")));
+    QVERIFY(layout.Dots.empty());
+}
+
+void TestSummaryPage::printedPageReadsBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("summary.pdf"));
+    const ShownReadings shown = TwoWeeks();
+    SummaryDocument document(FiguresOf(shown), SummaryHeaderOf(shown, 20261222));
+    QString reason;
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                             QPageLayout::Millimeter);
+    QVERIFY2(WritePdfPages(document, path, reason, letter), qPrintable(reason));
+    const QString text = PdfText(path);
+    QCOMPARE(text.count(u'\f'), 1);
+    // The title's larger characters stand wider apart at the body's pitch.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Blood +Glucose +Summary"))));
+    const QStringList expected = {
+        QStringLiteral("Name: Doe, Jane"),
+        QStringLiteral("Period: 01-12-2026 to 14-12-2026 (14 days)"),
+        QStringLiteral("Readings in the period       56"),
+        QStringLiteral("Days with a reading          14 of 14"),
+        QStringLiteral("Breakfast   06:30-08:30"),
+        QStringLiteral("This is no medical advice."),
+    };
+    for (const QString& line : expected)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n---\n") + text));
+}
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    TestSummaryPage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_summary_page.moc"
