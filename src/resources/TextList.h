@@ -605,12 +605,6 @@ KVR_TEXT(PrintFileFailed, 103002,
 KVR_TEXT(PrintNothingInRange, 103003,
          "Nothing was printed: the pages chosen come after the last page, page %1.")
 KVR_TEXT(PrintProgressLabel, 103004, "Printing page %1 of %2")
-// The CSV export for other programs
-KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
-KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
-KVR_TEXT(PromptExportPlainCsv, 103502,
-         "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
-
 // kvr print
 KVR_TEXT(PrintPdfWriteFailed, 103100, "Could not write the printed pages.")
 // The clinic summary: its command, its period dialog and its page
@@ -679,3 +673,8 @@ KVR_TEXT(SummaryHighNote, 103390,
 KVR_TEXT(SummaryAdviceNote, 103391,
          "The figures come from meter readings (fingersticks); GMI and estimated A1c are estimates. "
          "This is no medical advice.")
+// The CSV export for other programs
+KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
+KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
+KVR_TEXT(PromptExportPlainCsv, 103502,
+         "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")

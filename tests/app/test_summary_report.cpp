@@ -64,7 +64,8 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start({TestFile("two-readings.kvr")}));
-        QCOMPARE(f.Frame().QueryCommand(CommandId::SummaryReport), CommandState::Enabled);
+        QVERIFY(f.Frame().IsCommandEnabled(CommandId::SummaryReport));
+        f.prompter.messages.clear(); // the disclaimer
         const bool seen = WithPeriodDialog(f, [](CSummaryPeriodDlg& dialog) {
             // The 14 days ending on the newest reading's day, month first as the document shows dates.
             QCOMPARE(dialog.FromEdit()->date(), QDate(2000, 3, 2));
@@ -86,6 +87,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start({TestFile("two-readings.kvr")}));
+        f.prompter.messages.clear(); // the disclaimer
         bool stayed = false;
         QVERIFY(WithPeriodDialog(f, [&](CSummaryPeriodDlg& dialog) {
             dialog.ToEdit()->setDate(QDate(2000, 3, 1));
@@ -108,6 +110,7 @@ private slots:
         f.app->SetDownloadRunner(&empty);
         QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
         QVERIFY(f.Frame().ActiveDocument());
+        f.prompter.messages.clear(); // the disclaimer
         QVERIFY(!WithPeriodDialog(f, [](CSummaryPeriodDlg&) {}));
         QCOMPARE(f.printing.previews, 0);
         QCOMPARE(f.prompter.messages.size(), 1);

@@ -96,18 +96,22 @@ private slots:
     void writeFailuresLeaveNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("logbook") << QStringList{"logbook", Fixture(), "-o"};
-        QTest::newRow("print") << QStringList{"print", Fixture(), "--logbook", "-o"};
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("logbook") << QStringList{"logbook", Fixture(), "-o"}
+                                 << QByteArray("kvr: error: Could not write/export to file.");
+        QTest::newRow("print") << QStringList{"print", Fixture(), "--logbook", "-o"}
+                               << QByteArray("kvr: error: Could not write the printed pages.");
     }
 
     void writeFailuresLeaveNothing()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
         KvrBench bench;
         const QString out = bench.dir.filePath("no-such-folder/logbook.pdf");
         const KvrResult run = bench.Run(arguments << out);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.startsWith("kvr: error: Could not write/export to file."), run.err);
+        QVERIFY2(run.err.startsWith(message), run.err);
         QVERIFY2(run.err.contains(out.toLocal8Bit()), run.err);
         QVERIFY(!QFile::exists(out));
     }
@@ -117,8 +121,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("error");
 
-        QTest::newRow("print without --logbook")
-            << QStringList{"print", "a.kvr", "-o", "a.pdf"} << QByteArray("kvr: print needs --logbook\n");
+        QTest::newRow("--logbook with --selected-none")
+            << QStringList{"print", "a.kvr", "--logbook", "--selected-none", "-o", "a.pdf"}
+            << QByteArray("kvr: --logbook and --selected-none cannot be given together\n");
         QTest::newRow("print without -o")
             << QStringList{"print", "a.kvr", "--logbook"} << QByteArray("kvr: print needs -o FILE.pdf\n");
         QTest::newRow("print to a picture") << QStringList{"print", "a.kvr", "--logbook", "-o", "a.png"}
