@@ -8,6 +8,7 @@
 #include "app/AppFixture.h"
 #include "dialogs/SummaryPeriodDlg.h"
 #include "resources/CommandIds.h"
+#include "support/PdfText.h"
 
 namespace {
 // A download that the meter answered with no readings at all.
@@ -39,20 +40,6 @@ bool WithPeriodDialog(AppFixture& f, const std::function<void(CSummaryPeriodDlg&
     return seen;
 }
 
-QString PdfText(const QByteArray& pdf)
-{
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("page.pdf")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("5.4"), file.fileName(),
-                                                QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 class TestSummaryReport : public QObject
@@ -77,7 +64,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(f.printing.previews, 1);
         QCOMPARE(f.printing.pageCounts, QVector<int>{1});
-        const QString text = PdfText(f.printing.pdf);
+        const QString text = PdfTextOf(f.printing.pdf, QStringLiteral("5.4"));
         QVERIFY2(text.contains(QStringLiteral("Period: 03-15-2000 to 03-15-2000 (1 day)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Name: Müller, Ann")), qPrintable(text));
         QVERIFY(f.prompter.messages.isEmpty());

@@ -9,6 +9,7 @@
 #include "framework/PageDrawing.h"
 #include "framework/PagedDocument.h"
 #include "framework/PdfPages.h"
+#include "support/PdfText.h"
 
 namespace {
 const PageFont kCourier{QStringLiteral("Courier New"), 0, false};
@@ -45,15 +46,6 @@ private:
     int columnX = 0;
 };
 
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 class PageDrawingTest : public QObject
@@ -78,7 +70,7 @@ private slots:
         QCOMPARE(document.begins, 1);
         QCOMPARE(document.ends, 1);
         QVERIFY(document.lineHeight > 0);
-        const QStringList pages = PdfText(path).split(QLatin1Char('\f'));
+        const QStringList pages = PdfText(path, QStringLiteral("6")).split(QLatin1Char('\f'));
         QVERIFY(pages.size() >= 2);
         QVERIFY(pages[0].contains(QStringLiteral("PAGE1")));
         QVERIFY(pages[1].contains(QStringLiteral("PAGE2")));

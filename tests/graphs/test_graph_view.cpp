@@ -22,6 +22,7 @@
 #include "graphs/GraphView.h"
 #include "graphs/RecordingChart.h"
 #include "graphs/SystemChartClipboard.h"
+#include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
 #include "resources/CommandIds.h"
 
@@ -60,14 +61,6 @@ struct ViewFixture : GraphDocFixture {
         return operations;
     }
 };
-
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int PdfPages(const QString& path)
 {

@@ -11,6 +11,7 @@
 #include "framework/PdfPages.h"
 #include "print/LogbookPages.h"
 #include "print/LogbookPrint.h"
+#include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
 
 namespace {
@@ -44,23 +45,6 @@ Placed PlacedTexts(const PageLayout& layout)
             placed.append({text.Y, text.Text});
     }
     return placed;
-}
-
-QString PdfText(const QByteArray& pdf)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pages.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess process;
-    // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QStringList TrimmedLines(const QString& page)
@@ -236,7 +220,7 @@ void TestLogbookPages::printCommand()
     QCOMPARE(printing.pageCounts, QVector<int>{1});
 
     // The printed columns are the export's, character for character.
-    const QString text = PdfText(printing.pdf);
+    const QString text = PdfTextOf(printing.pdf, QStringLiteral("6"));
     const QStringList printed = TrimmedLines(text);
     const QString b(12, u' ');
     QVERIFY2(printed.contains(QStringLiteral("Day MM-DD-YY|Breakfast   |Lunch       |Dinner      |Bedtime     |Other")),
@@ -295,7 +279,7 @@ void TestLogbookPages::documentWithoutReadings()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList printed = TrimmedLines(PdfText(file.readAll()));
+    const QStringList printed = TrimmedLines(PdfTextOf(file.readAll(), QStringLiteral("6")));
     QVERIFY(printed.contains(QStringLiteral("Readings used:  0")));
     QVERIFY(printed.contains(QStringLiteral("Range (Min. - Max.):  0.0 - 0.0")));
     QCOMPARE(printed.value(printed.size() - 2),

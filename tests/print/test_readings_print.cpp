@@ -14,6 +14,7 @@
 #include "framework/Text.h"
 #include "print/ReadingsPrint.h"
 #include "resources/StringTable.h"
+#include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
 
 namespace {
@@ -39,17 +40,6 @@ ReadingsReport TwoReadings(ReadingsFixture& f, std::unique_ptr<CKvrDoc>& doc)
 {
     doc = f.DocWith({{2, 19990413, 930, 120, 2}, {1, 19990412, 1745, 0, 0}});
     return MakeReadingsReport(*doc, {0, 1}, {true, false});
-}
-
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString LineWith(const QStringList& lines, const QString& text)
@@ -140,7 +130,7 @@ private slots:
         QString reason;
         QVERIFY2(WritePdfPages(print, path, reason), qPrintable(reason));
 
-        const QStringList lines = PdfText(path).split(u'\n');
+        const QStringList lines = PdfText(path, QStringLiteral("6")).split(u'\n');
         const QString header = LineWith(lines, QStringLiteral("Readings of April"));
         const QString columns = LineWith(lines, QStringLiteral("Event/Insulin Type"));
         const QString first = LineWith(lines, QStringLiteral("Pre Breakfast"));

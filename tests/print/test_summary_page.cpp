@@ -11,6 +11,7 @@
 #include "document/SummaryFigures.h"
 #include "framework/PdfPages.h"
 #include "print/SummaryPage.h"
+#include "support/PdfText.h"
 
 Q_DECLARE_METATYPE(SummaryPageMetrics)
 
@@ -96,16 +97,6 @@ const PageText* Find(const PageLayout& layout, const QString& start)
     return nullptr;
 }
 
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    // The body's 9-point fixed-pitch characters are 5.4 points wide.
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("5.4"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 class TestSummaryPage : public QObject
@@ -282,7 +273,7 @@ void TestSummaryPage::printedPageReadsBack()
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                              QPageLayout::Millimeter);
     QVERIFY2(WritePdfPages(document, path, reason, letter), qPrintable(reason));
-    const QString text = PdfText(path);
+    const QString text = PdfText(path, QStringLiteral("5.4"));
     QCOMPARE(text.count(u'\f'), 1);
     // The title's larger characters stand wider apart at the body's pitch.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Blood +Glucose +Summary"))));

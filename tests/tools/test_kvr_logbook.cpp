@@ -6,6 +6,7 @@
 #include "document/ExportCommands.h"
 #include "document/Logbook.h"
 #include "settings/ProfileKeys.h"
+#include "support/PdfText.h"
 #include "support/ScriptedFileChooser.h"
 #include "tools/KvrRun.h"
 
@@ -19,17 +20,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    // A 10-point fixed-pitch character is 6 points wide.
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Breakfast from 06:00 to 12:00, so that the fixture's 11:30 is a breakfast
@@ -86,7 +76,7 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, QByteArray());
         QVERIFY(ReadAll(out).startsWith("%PDF"));
-        const QString text = PdfText(out);
+        const QString text = PdfText(out, QStringLiteral("6"));
         QVERIFY2(text.contains("Day MM-DD-YY|Breakfast   |Lunch       |Dinner      |Bedtime     |Other"),
                  qPrintable(text));
         QVERIFY2(text.contains("|145 -AM11:30|            |            |            |"), qPrintable(text));

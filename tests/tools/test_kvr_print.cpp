@@ -3,6 +3,7 @@
 // be written, and the command lines refused.
 #include <QtTest>
 
+#include "support/PdfText.h"
 #include "tools/KvrRun.h"
 
 namespace {
@@ -14,12 +15,7 @@ QString Fixture()
 // The pages' text in columns (a 10-point fixed-pitch character is 6 points wide).
 QStringList PdfLines(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    return PdfText(path, QStringLiteral("6")).split(u'\n');
 }
 
 QByteArray ReadAll(const QString& path)

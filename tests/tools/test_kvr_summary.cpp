@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "support/PdfText.h"
 #include "tools/KvrRun.h"
 
 namespace {
@@ -13,15 +14,6 @@ QString Fixture()
     return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
 }
 
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("5.4"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 class TestKvrSummary : public QObject
@@ -36,7 +28,7 @@ private slots:
         const KvrResult run = bench.Run({"summary", Fixture(), "-o", out});
         QVERIFY2(run.exitCode == 0, run.err);
         QVERIFY(run.out.isEmpty());
-        const QString text = PdfText(out);
+        const QString text = PdfText(out, QStringLiteral("5.4"));
         QCOMPARE(text.count(u'\f'), 1);
         const QStringList expected = {
             QStringLiteral("Name: Müller, Ann"),
@@ -80,7 +72,7 @@ private slots:
         const QString out = bench.workDir + "/summary.pdf";
         const KvrResult run = bench.Run(QStringList{"summary", Fixture(), "-o", out} + options);
         QVERIFY2(run.exitCode == 0, run.err);
-        const QString text = PdfText(out);
+        const QString text = PdfText(out, QStringLiteral("5.4"));
         QVERIFY2(text.contains(period), qPrintable(text));
         QVERIFY2(text.contains(count), qPrintable(text));
     }

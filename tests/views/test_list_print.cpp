@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "resources/CommandIds.h"
+#include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
 #include "views/ListFixture.h"
 
@@ -23,19 +24,8 @@ std::unique_ptr<CKvrDoc> FourReadings(ReadingsFixture& f)
 // The reading numbers the pages list, top to bottom, read back from the PDF.
 QList<int> PrintedNumbers(const QByteArray& pdf)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
     QList<int> numbers;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+    for (const QString& line : PdfTextOf(pdf, QStringLiteral("6")).split(u'\n')) {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
         // A reading line: its number, the day, the date "MM-DD-1999".
         if (words.size() > 3 && words[2].endsWith(QStringLiteral("-1999")))
