@@ -25,5 +25,6 @@ void RunSummaryReport(const CKvrDoc& document, PrintService& printing, Prompter&
     SummaryDocument summary(
         ComputeSummaryFigures(readings, dialog.Period(), ReadTimeRanges(document.GetSettings().Store())),
         SummaryHeaderOf(readings, made));
+    summary.SetName(document.GetTitle());
     printing.Preview(owner, summary);
 }

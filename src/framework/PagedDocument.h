@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class QPaintDevice;
 class QPainter;
@@ -24,4 +25,12 @@ public:
     virtual void PrintPage(QPainter& painter, int page) = 0;
     // After the last page, or when the job stopped early.
     virtual void End() {}
+
+    // What is printed, by its document's name: the print job's name and the
+    // PDF file a print to file offers. Empty: the program's name.
+    void SetName(const QString& name) { m_name = name; }
+    const QString& Name() const { return m_name; }
+
+private:
+    QString m_name;
 };

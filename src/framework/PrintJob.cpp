@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -111,4 +113,19 @@ void ReportPrintJob(const PrintJobResult& result, Prompter& messages)
         messages.Warning(Text(TextId::PrintFileFailed), result.file + QLatin1Char('\n') + result.reason);
         return;
     }
+}
+
+void NameJob(QPrinter& printer, const QString& name)
+{
+    const QString job = name.isEmpty() ? QStringLiteral("Kelvora") : name;
+    printer.setDocName(job);
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    // "readings.kvr" offers "readings.pdf"; a name is never a path.
+    QString file = job;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    if (dot > 0)
+        file.truncate(dot);
+    file.replace(u'/', u'-');
+    printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(file + QStringLiteral(".pdf")));
 }

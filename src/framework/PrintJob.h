@@ -33,6 +33,12 @@ struct PrintJobResult {
     QString reason;    // the system's words, for the file
 };
 
+// Names the job on `printer` after what it prints (the program's name when
+// `name` is empty). A printer that last printed to a PDF file keeps that
+// file's name; it is offered a file of the new name in the same folder
+// instead, so that one document's print does not offer another's file.
+void NameJob(QPrinter& printer, const QString& name);
+
 // Lays `document` out for `printer` (Begin) and prints the pages of the
 // printer's range that exist. A PDF file is made in memory at the printer's
 // page set-up and written whole: a cancelled or failed job leaves no file,

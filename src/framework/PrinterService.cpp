@@ -84,7 +84,6 @@ PrinterService::PrinterService(Prompter& messages)
     : m_messages(messages), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setPageLayout(DefaultPageLayout());
-    m_printer->setDocName(QStringLiteral("Kelvora"));
     m_printer->setCreator(QStringLiteral("Kelvora"));
 }
 
@@ -112,6 +111,7 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 
 bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
 {
+    NameJob(*m_printer, document.Name());
     return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
 }
 
@@ -139,6 +139,7 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
 {
     if (!document.Start())
         return;
+    NameJob(*m_printer, document.Name());
     QPrintPreviewDialog dialog(m_printer.get(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* printer) {
         const WaitCursor wait;

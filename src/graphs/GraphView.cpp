@@ -121,6 +121,7 @@ void CGraphView::OnCommand(int id)
     if (!m_chart)
         return;
     ChartPage page(m_services.Charts, m_chart);
+    page.SetName(m_document.GetTitle());
     switch (id) {
     // A chart is one page: no range to choose.
     case CommandId::FilePrint: m_services.Printing.Print(this, page, PrintChoices{.PageRange = false}); break;

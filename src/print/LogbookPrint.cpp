@@ -13,5 +13,6 @@ void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, 
     TakeLogbookDelimiter(document, store);
     // The print has no warning for a median that could not be computed.
     LogbookPages pages(MakeLogbookText(document, *ranges, document.GetLogbookDelimiter()));
+    pages.SetName(document.GetTitle());
     printing.Print(parent, pages, PrintChoices{false, false, true});
 }

@@ -187,6 +187,7 @@ void CKvrView::PrintReadings()
     if (!m_printing)
         return;
     ReadingsPrint print(MakeReport(), m_document.GetSettings().GetPrintChoice(), m_prompter);
+    print.SetName(m_document.GetTitle());
     PrintChoices choices;
     choices.PageRange = true;
     m_printing->Print(this, print, choices);
@@ -197,6 +198,7 @@ void CKvrView::PreviewReadings()
     if (!m_printing)
         return;
     ReadingsPrint print(MakeReport(), m_document.GetSettings().GetPrintChoice(), m_prompter);
+    print.SetName(m_document.GetTitle());
     m_printing->Preview(this, print);
 }
 

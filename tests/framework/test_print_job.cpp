@@ -260,6 +260,36 @@ private slots:
         QVERIFY(document.printed.isEmpty());
     }
 
+    // The job takes the document's name; after a print to a PDF file the
+    // next document is offered a file of its own name in that folder.
+    void jobNamedAfterItsDocument_data()
+    {
+        QTest::addColumn<QString>("lastFile");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("docName");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("after a PDF file") << "/data/prints/old.pdf" << "readings.kvr" << "readings.kvr"
+                                          << "/data/prints/readings.pdf";
+        QTest::newRow("a download's title") << "/data/a.pdf" << "(KV0000001)[12-22-2026]" << "(KV0000001)[12-22-2026]"
+                                            << "/data/(KV0000001)[12-22-2026].pdf";
+        QTest::newRow("a slash is no folder") << "/data/a.pdf" << "x/y.kvr" << "x/y.kvr" << "/data/x-y.pdf";
+        QTest::newRow("no name: the program's") << "/data/a.pdf" << "" << "Kelvora" << "/data/Kelvora.pdf";
+        QTest::newRow("no PDF file yet: Qt's dialog names it") << "" << "readings.kvr" << "readings.kvr" << "";
+    }
+    void jobNamedAfterItsDocument()
+    {
+        QFETCH(QString, lastFile);
+        QFETCH(QString, name);
+        QPrinter printer;
+        if (!lastFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(lastFile);
+        }
+        NameJob(printer, name);
+        QTEST(printer.docName(), "docName");
+        QTEST(printer.outputFileName(), "offered");
+    }
+
     // Every failure says what to do; a printed or cancelled job says nothing.
     void reportOfEachOutcome_data()
     {
@@ -396,8 +426,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("preview.pdf"));
         service.Printer().setOutputFormat(QPrinter::PdfFormat);
-        service.Printer().setOutputFileName(path);
+        service.Printer().setOutputFileName(folder.filePath(QStringLiteral("last.pdf")));
         NumberedPages document(3);
+        // The print to file is offered the document's own name.
+        document.SetName(QStringLiteral("preview.kvr"));
         int startsWhenOpen = -1;
         bool printDialogShown = false;
         QTimer::singleShot(0, [&] {
