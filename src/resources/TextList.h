@@ -663,7 +663,7 @@ KVR_TEXT(SummaryModalBands, 103371,
          "Hours with at least %u readings: 10-90 %% band (light), 25-75 %% band (dark) and the median line;")
 KVR_TEXT(SummaryModalPoints, 103372, "hours with fewer readings show each reading as a dot. Shaded: %s to %s %s.")
 KVR_TEXT(SummaryTimesHeading, 103380, "By time of day")
-KVR_TEXT(SummaryTimesHeader, 103381, "%-11s %-17s %8s %8s %8s %8s")
+KVR_TEXT(SummaryTimesHeader, 103381, "%-12s %-17s %8s %8s %8s %8s")
 KVR_TEXT(SummaryTimeOfDay, 103382, "Time of day")
 KVR_TEXT(SummaryTimes, 103383, "Times")
 KVR_TEXT(SummaryOtherTimes, 103384, "the rest")

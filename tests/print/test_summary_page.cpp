@@ -282,7 +282,7 @@ void TestSummaryPage::printedPageReadsBack()
         QStringLiteral("Period: 01-12-2026 to 14-12-2026 (14 days)"),
         QStringLiteral("Readings in the period       56"),
         QStringLiteral("Days with a reading          14 of 14"),
-        QStringLiteral("Breakfast   06:30-08:30"),
+        QStringLiteral("Breakfast    06:30-08:30"),
         QStringLiteral("This is no medical advice."),
     };
     for (const QString& line : expected)
