@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -127,11 +129,21 @@ void LayoutHeader(Page& page, int& y, const SummaryFigures& figures, const Summa
     y += page.Line(SummaryBodyFont) / 2;
 }
 
-// Label and value, in the label's fixed width.
-void AddFigure(Page& page, int x, int& y, int labelWidth, const QString& label, const QString& value)
+using Figures = std::vector<std::pair<QString, QString>>;
+
+// One column of labels and values under its heading; the values line up two
+// characters after the longest label.
+void AddFigures(Page& page, int x, int& y, const QString& heading, const Figures& figures)
 {
-    page.Text(x, y, Padded(label, labelWidth) + value, SummaryBodyFont);
+    page.Text(x, y, heading, SummaryHeadingFont);
     y += page.Line(SummaryBodyFont);
+    qsizetype width = 0;
+    for (const auto& [label, value] : figures)
+        width = std::max(width, label.size());
+    for (const auto& [label, value] : figures) {
+        page.Text(x, y, Padded(label, int(width) + 2) + value, SummaryBodyFont);
+        y += page.Line(SummaryBodyFont);
+    }
 }
 
 void LayoutFigures(Page& page, int& y, const SummaryFigures& figures)
@@ -143,47 +155,39 @@ void LayoutFigures(Page& page, int& y, const SummaryFigures& figures)
     const QString seventy = ShownNumber(starts[1], unit) + u' ' + UnitName(unit);
     const QString fiftyFour = ShownNumber(starts[0], unit) + u' ' + UnitName(unit);
 
-    // Label widths of the two columns, in characters.
-    constexpr int LeftLabels = 29;
-    constexpr int RightLabels = 25;
     int left = y;
-    page.Text(0, left, Text(TextId::SummaryReadingsHeading), SummaryHeadingFont);
-    left += page.Line(SummaryBodyFont);
-    AddFigure(page, 0, left, LeftLabels, Text(TextId::SummaryReadingCount), QString::number(figures.ReadingCount));
-    AddFigure(page, 0, left, LeftLabels, Text(TextId::SummaryReadingsPerDay),
-              QString::asprintf("%.1f", figures.ReadingsPerDay));
-    AddFigure(page, 0, left, LeftLabels, Text(TextId::SummaryDaysWithReadings),
-              Formatted(TextId::SummaryDaysOf, figures.DaysWithReadings, figures.DayCount));
-    AddFigure(page, 0, left, LeftLabels, Text(TextId::SummaryOverRange), QString::number(figures.OverRangeCount));
-    AddFigure(page, 0, left, LeftLabels, Text(TextId::SummarySuspect), QString::number(figures.SuspectCount));
-    AddFigure(page, 0, left, LeftLabels, Formatted(TextId::SummaryLevelOne, qPrintable(seventy)),
-              QString::number(figures.BelowSeventyCount));
-    AddFigure(page, 0, left, LeftLabels, Formatted(TextId::SummaryLevelTwo, qPrintable(fiftyFour)),
-              QString::number(figures.BelowFiftyFourCount));
+    AddFigures(page, 0, left, Text(TextId::SummaryReadingsHeading),
+               {
+                   {Text(TextId::SummaryReadingCount), QString::number(figures.ReadingCount)},
+                   {Text(TextId::SummaryReadingsPerDay), QString::asprintf("%.1f", figures.ReadingsPerDay)},
+                   {Text(TextId::SummaryDaysWithReadings),
+                    Formatted(TextId::SummaryDaysOf, figures.DaysWithReadings, figures.DayCount)},
+                   {Text(TextId::SummaryOverRange), QString::number(figures.OverRangeCount)},
+                   {Text(TextId::SummarySuspect), QString::number(figures.SuspectCount)},
+                   {Formatted(TextId::SummaryLevelOne, qPrintable(seventy)), QString::number(figures.BelowSeventyCount)},
+                   {Formatted(TextId::SummaryLevelTwo, qPrintable(fiftyFour)),
+                    QString::number(figures.BelowFiftyFourCount)},
+               });
 
     const StatisticsOutcome& stats = figures.Statistics;
     const StatisticsResult& r = stats.Result;
-    const int x = page.m.Width / 2 + page.Char(SummaryBodyFont);
+    const QString coefVar = figures.ReadingCount < 2 ? none
+                            : r.CoefVar > 36.0f      ? Formatted(TextId::SummaryCoefVarAbove, double(r.CoefVar))
+                                                     : Formatted(TextId::SummaryCoefVarWithin, double(r.CoefVar));
     int right = y;
-    page.Text(x, right, Formatted(TextId::SummaryGlucoseHeading, qPrintable(UnitName(unit))), SummaryHeadingFont);
-    right += page.Line(SummaryBodyFont);
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryMean), any ? FigureText(r.Mean, unit) : none);
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryStdDev),
-              figures.ReadingCount > 1 ? FigureText(r.StdDev, unit) : none);
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryCoefVar),
-              figures.ReadingCount < 2 ? none
-              : r.CoefVar > 36.0f      ? Formatted(TextId::SummaryCoefVarAbove, double(r.CoefVar))
-                                       : Formatted(TextId::SummaryCoefVarWithin, double(r.CoefVar)));
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryMedian),
-              !any ? none : ExtremeText(r.Median, stats.MedianOverRange, unit));
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryLowest),
-              !any ? none : ExtremeText(r.Min, stats.MinOverRange, unit));
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryHighest),
-              !any ? none : ExtremeText(r.Max, stats.MaxOverRange, unit));
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryGmi),
-              any ? Formatted(TextId::SummaryPercent, figures.GlucoseManagementIndicator) : none);
-    AddFigure(page, x, right, RightLabels, Text(TextId::SummaryA1c),
-              any ? Formatted(TextId::SummaryPercent, figures.EstimatedA1c) : none);
+    AddFigures(page, page.m.Width / 2 + page.Char(SummaryBodyFont), right,
+               Formatted(TextId::SummaryGlucoseHeading, qPrintable(UnitName(unit))),
+               {
+                   {Text(TextId::SummaryMean), any ? FigureText(r.Mean, unit) : none},
+                   {Text(TextId::SummaryStdDev), figures.ReadingCount > 1 ? FigureText(r.StdDev, unit) : none},
+                   {Text(TextId::SummaryCoefVar), coefVar},
+                   {Text(TextId::SummaryMedian), !any ? none : ExtremeText(r.Median, stats.MedianOverRange, unit)},
+                   {Text(TextId::SummaryLowest), !any ? none : ExtremeText(r.Min, stats.MinOverRange, unit)},
+                   {Text(TextId::SummaryHighest), !any ? none : ExtremeText(r.Max, stats.MaxOverRange, unit)},
+                   {Text(TextId::SummaryGmi),
+                    any ? Formatted(TextId::SummaryPercent, figures.GlucoseManagementIndicator) : none},
+                   {Text(TextId::SummaryA1c), any ? Formatted(TextId::SummaryPercent, figures.EstimatedA1c) : none},
+               });
     y = std::max(left, right) + page.Line(SummaryBodyFont) / 2;
 }
 

@@ -107,6 +107,8 @@ private slots:
     void everythingInsideThePrintableArea_data();
     void everythingInsideThePrintableArea();
     void headerAndSectionsInOrder();
+    void figureLabelsStandApartFromTheirValues_data();
+    void figureLabelsStandApartFromTheirValues();
     void stackedBarFillsTheWidthInProportion();
     void modalDayBandsAndPoints();
     void emptyPeriodSaysSo();
@@ -164,7 +166,7 @@ void TestSummaryPage::headerAndSectionsInOrder()
         QStringLiteral("Name: Doe, Jane"),
         QStringLiteral("Meter serial number: KV1234567"),
         QStringLiteral("Period: 01-12-2026 to 14-12-2026 (14 days)"),
-        QStringLiteral("Readings in the period       56"),
+        QStringLiteral("Readings in the period        56"),
         QStringLiteral("Readings in the glucose ranges"),
         QStringLiteral("Modal day"),
         QStringLiteral("By time of day"),
@@ -183,9 +185,41 @@ void TestSummaryPage::headerAndSectionsInOrder()
     QCOMPARE(made->Align, PageAlign::Right);
     QCOMPARE(made->X, A4().Width);
     QVERIFY(Find(layout, QStringLiteral("Units: mg/dL")));
-    QVERIFY(Find(layout, QStringLiteral("Suspect (whole download)     2")));
-    QVERIFY(Find(layout, QStringLiteral("Over the meter's range       1")));
-    QVERIFY(Find(layout, QStringLiteral("Highest                  HIGH")));
+    QVERIFY(Find(layout, QStringLiteral("Suspect (whole download)      2")));
+    QVERIFY(Find(layout, QStringLiteral("Over the meter's range        1")));
+    QVERIFY(Find(layout, QStringLiteral("Highest                   HIGH")));
+}
+
+void TestSummaryPage::figureLabelsStandApartFromTheirValues_data()
+{
+    QTest::addColumn<GlucoseUnit>("unit");
+    QTest::newRow("mg/dL") << GlucoseUnit::MgdL;
+    // The longest labels: "Below 3.9 mmol/L (level 1 + 2)".
+    QTest::newRow("mmol/L") << GlucoseUnit::MmolL;
+}
+
+void TestSummaryPage::figureLabelsStandApartFromTheirValues()
+{
+    QFETCH(GlucoseUnit, unit);
+    ShownReadings shown = TwoWeeks();
+    shown.Shown.Unit = unit;
+    const SummaryPageMetrics metrics = A4();
+    const PageLayout layout = LayoutSummaryPage(FiguresOf(shown), SummaryHeaderOf(shown, 20261222), metrics);
+    const PageText* first = Find(layout, QStringLiteral("Readings in the period"));
+    const PageText* right = Find(layout, QStringLiteral("Mean "));
+    const PageText* next = Find(layout, QStringLiteral("Readings in the glucose ranges"));
+    QVERIFY(first && right && next);
+    const QRegularExpression apart(QStringLiteral("\\S {2,}\\S"));
+    int figures = 0;
+    for (const PageText& text : layout.Texts) {
+        if (text.Y < first->Y || text.Y >= next->Y)
+            continue;
+        ++figures;
+        QVERIFY2(apart.match(text.Text).hasMatch(), qPrintable(text.Text));
+        if (text.X < right->X)
+            QVERIFY2(TextExtent(text, metrics).Right < right->X, qPrintable(text.Text));
+    }
+    QCOMPARE(figures, 15);
 }
 
 void TestSummaryPage::stackedBarFillsTheWidthInProportion()
@@ -258,8 +292,8 @@ void TestSummaryPage::emptyPeriodSaysSo()
     const SummaryFigures figures = ComputeSummaryFigures(shown, {20260101, 20260107}, kRanges);
     const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), Letter());
     QVERIFY(Find(layout, QStringLiteral("No readings in this period.")));
-    QVERIFY(Find(layout, QStringLiteral("Mean                     -")));
-    QVERIFY(Find(layout, QStringLiteral("Days with a reading          0 of 7")));
+    QVERIFY(Find(layout, QStringLiteral("Mean                      -")));
+    QVERIFY(Find(layout, QStringLiteral("Days with a reading           0 of 7")));
     QVERIFY(layout.Dots.empty());
 }
 
@@ -280,8 +314,8 @@ void TestSummaryPage::printedPageReadsBack()
     const QStringList expected = {
         QStringLiteral("Name: Doe, Jane"),
         QStringLiteral("Period: 01-12-2026 to 14-12-2026 (14 days)"),
-        QStringLiteral("Readings in the period       56"),
-        QStringLiteral("Days with a reading          14 of 14"),
+        QStringLiteral("Readings in the period        56"),
+        QStringLiteral("Days with a reading           14 of 14"),
         QStringLiteral("Breakfast    06:30-08:30"),
         QStringLiteral("This is no medical advice."),
     };

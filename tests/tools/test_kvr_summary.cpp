@@ -36,9 +36,9 @@ private slots:
             QStringLiteral("Period: 03-02-2000 to 03-15-2000 (14 days)"),
             QStringLiteral("Units: mg/dL"),
             QStringLiteral("Made ") + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")),
-            QStringLiteral("Readings in the period       2"),
+            QStringLiteral("Readings in the period        2"),
             // 600 mg/dL is stored as itself here, not as an over-range 0.
-            QStringLiteral("Highest                  600"),
+            QStringLiteral("Highest                   600"),
             QStringLiteral("This is no medical advice."),
         };
         for (const QString& line : expected)
@@ -52,13 +52,13 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::newRow("one day") << QStringList{"--from", "2000-03-15", "--to", "2000-03-15"}
                                  << "Period: 03-15-2000 to 03-15-2000 (1 day)"
-                                 << "Readings in the period       1";
+                                 << "Readings in the period        1";
         QTest::newRow("from alone runs to the newest day")
             << QStringList{"--from=2000-03-01"} << "Period: 03-01-2000 to 03-15-2000 (15 days)"
-            << "Readings in the period       2";
+            << "Readings in the period        2";
         QTest::newRow("to alone takes 14 days")
             << QStringList{"--to", "2000-03-14"} << "Period: 03-01-2000 to 03-14-2000 (14 days)"
-            << "Readings in the period       1";
+            << "Readings in the period        1";
         QTest::newRow("days without readings")
             << QStringList{"--from", "2001-01-01", "--to", "2001-01-07"} << "Period: 01-01-2001 to 01-07-2001 (7 days)"
             << "No readings in this period.";
