@@ -9,6 +9,7 @@
 #include "framework/Text.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/ScriptedRangesQuestion.h"
 
 using Readings = QList<Reading>;
 Q_DECLARE_METATYPE(Readings)
@@ -59,18 +60,6 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// The time ranges dialog: its answer, and how often it was asked.
-struct RangesAnswer {
-    std::optional<LogbookRanges> ranges = DefaultRanges;
-    int asked = 0;
-    LogbookRangesQuestion Question()
-    {
-        return [this] {
-            ++asked;
-            return ranges;
-        };
-    }
-};
 } // namespace
 
 class TestLogbook : public QObject
@@ -261,7 +250,7 @@ void TestLogbook::exportCommand()
     QTemporaryDir dir;
     ScriptedFileChooser chooser;
     chooser.answers = {dir.filePath("logbook")}; // no extension is added
-    RangesAnswer answer;
+    ScriptedRangesQuestion answer{DefaultRanges};
     RunLogbookExport(*doc, answer.Question(), f.store, chooser, f.prompter);
 
     QCOMPARE(answer.asked, 1);
@@ -297,7 +286,7 @@ void TestLogbook::exportCancelled()
     auto doc = LogbookDoc(f);
     QTemporaryDir dir;
     ScriptedFileChooser chooser; // nothing scripted: Cancel
-    RangesAnswer answer;
+    ScriptedRangesQuestion answer{DefaultRanges};
     if (rangesCancelled)
         answer.ranges.reset();
     RunLogbookExport(*doc, answer.Question(), f.store, chooser, f.prompter);
@@ -322,7 +311,7 @@ void TestLogbook::exportFailureKeepsTheOlderFile()
     }
     ScriptedFileChooser chooser;
     chooser.answers = {path};
-    RangesAnswer answer;
+    ScriptedRangesQuestion answer{DefaultRanges};
     {
         const FileSizeLimit limit(1024); // the logbook takes 1,189 bytes
         RunLogbookExport(*doc, answer.Question(), f.store, chooser, f.prompter);

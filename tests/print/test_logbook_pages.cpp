@@ -13,6 +13,7 @@
 #include "print/LogbookPrint.h"
 #include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
+#include "support/ScriptedRangesQuestion.h"
 
 namespace {
 const LogbookRanges DefaultRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
@@ -57,17 +58,6 @@ QStringList TrimmedLines(const QString& page)
     return lines;
 }
 
-struct RangesAnswer {
-    std::optional<LogbookRanges> ranges = DefaultRanges;
-    int asked = 0;
-    LogbookRangesQuestion Question()
-    {
-        return [this] {
-            ++asked;
-            return ranges;
-        };
-    }
-};
 } // namespace
 
 class TestLogbookPages : public QObject
@@ -208,7 +198,7 @@ void TestLogbookPages::printCommand()
     auto doc = DaysDoc(f, 2);
     QVERIFY(WriteSetting(f.store, ProfileKey::Delimiter, '|'));
     RecordingPrintService printing;
-    RangesAnswer answer;
+    ScriptedRangesQuestion answer{DefaultRanges};
     RunLogbookPrint(*doc, answer.Question(), f.store, printing, nullptr);
 
     QCOMPARE(answer.asked, 1);
@@ -247,7 +237,7 @@ void TestLogbookPages::printCancelled()
     auto doc = DaysDoc(f, 2);
     RecordingPrintService printing;
     printing.accept = false;
-    RangesAnswer answer;
+    ScriptedRangesQuestion answer{DefaultRanges};
     if (rangesCancelled)
         answer.ranges.reset();
     RunLogbookPrint(*doc, answer.Question(), f.store, printing, nullptr);
