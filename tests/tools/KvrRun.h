@@ -1,5 +1,6 @@
 #pragma once
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,20 @@
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
 #include "support/ScriptedPrompter.h"
+
+// The small readings document most kvr tests run on: two readings, 14 and
+// 15 March 2000; Ann Müller; month-first dates.
+inline QString Fixture()
+{
+    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
+}
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // What one run of the real kvr executable did.
 struct KvrResult {

@@ -11,19 +11,6 @@
 
 #include "tools/KvrRun.h"
 
-namespace {
-QString Fixture()
-{
-    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 class TestKvrCharts : public QObject
 {
     Q_OBJECT

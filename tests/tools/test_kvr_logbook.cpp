@@ -11,17 +11,6 @@
 #include "tools/KvrRun.h"
 
 namespace {
-QString Fixture()
-{
-    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Breakfast from 06:00 to 12:00, so that the fixture's 11:30 is a breakfast
 // reading, and "|" between the columns.
 void StoreOwnLogbookSettings(ProfileStore& store)

@@ -7,21 +7,10 @@
 #include "tools/KvrRun.h"
 
 namespace {
-QString Fixture()
-{
-    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
-}
-
 // The pages' text in columns (a 10-point fixed-pitch character is 6 points wide).
 QStringList PdfLines(const QString& path)
 {
     return PdfText(path, QStringLiteral("6")).split(u'\n');
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs kvr without a display, as on a server.

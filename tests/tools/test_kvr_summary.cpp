@@ -7,15 +7,6 @@
 #include "support/PdfText.h"
 #include "tools/KvrRun.h"
 
-namespace {
-// Two readings, 14 and 15 March 2000; Ann Müller; month-first dates.
-QString Fixture()
-{
-    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
-}
-
-} // namespace
-
 class TestKvrSummary : public QObject
 {
     Q_OBJECT

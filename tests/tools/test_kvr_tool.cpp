@@ -24,11 +24,6 @@
 
 namespace {
 
-QString Fixture()
-{
-    return QStringLiteral(KVR_TEST_DATA_DIR "/document/two-readings.kvr");
-}
-
 QString DownloadDatalog()
 {
     return QStringLiteral(KVR_TOOL_TEST_DIR "/data/download.datalog");
@@ -44,12 +39,6 @@ QStringList MeterArguments(const QStringList& more = {})
 }
 
 const QString DownloadTitle = QStringLiteral("(KV0000042)[03-15-2000][AM_11+35]");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<QList<qint64>> ReadingsOf(const CKvrDoc& document)
 {
