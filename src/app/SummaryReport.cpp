@@ -23,7 +23,7 @@ void RunSummaryReport(const CKvrDoc& document, PrintService& printing, Prompter&
         return;
     const int32_t made = today.year() * 10000 + today.month() * 100 + today.day();
     SummaryDocument summary(
-        ComputeSummaryFigures(readings, dialog.Period(), ReadTimeRanges(document.GetSettings().Store())),
+        ComputeSummaryFigures(readings, dialog.Period(), ReadLogbookRanges(document.GetSettings().Store())),
         SummaryHeaderOf(readings, made));
     summary.SetName(document.GetTitle());
     printing.Preview(owner, summary);

@@ -7,7 +7,6 @@
 #include <QDate>
 
 #include "document/ShownReadings.h"
-#include "settings/ProfileKeys.h"
 
 namespace {
 QDate DateOf(int32_t yyyymmdd)
@@ -69,15 +68,6 @@ SummaryPeriod ChosenSummaryPeriod(const ShownReadings& readings, int32_t from, i
     return {from != 0 ? from : byDefault.From, to != 0 ? to : byDefault.To};
 }
 
-std::array<TimeRange, 4> ReadTimeRanges(const ProfileStore& profile)
-{
-    const auto bounds = ReadTimeRangeBounds(profile);
-    std::array<TimeRange, 4> ranges{};
-    for (size_t k = 0; k < ranges.size(); ++k)
-        ranges[k] = {bounds[2 * k], bounds[2 * k + 1]};
-    return ranges;
-}
-
 int SummaryDayCount(SummaryPeriod period)
 {
     const QDate from = DateOf(period.From);
@@ -105,15 +95,6 @@ GlucoseBand GlucoseBandOf(const ShownReading& reading, GlucoseUnit unit)
     return GlucoseBand(band);
 }
 
-int TimeOfDayOf(const std::array<TimeRange, 4>& ranges, int32_t time)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (ranges[size_t(i)].Start <= time && time <= ranges[size_t(i)].End)
-            return i;
-    }
-    return 4;
-}
-
 double Percentile(const std::vector<double>& sorted, double fraction)
 {
     if (sorted.empty())
@@ -125,7 +106,7 @@ double Percentile(const std::vector<double>& sorted, double fraction)
 }
 
 SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period,
-                                     const std::array<TimeRange, 4>& ranges)
+                                     const LogbookRanges& ranges)
 {
     SummaryFigures figures;
     figures.Period = period;
@@ -172,7 +153,7 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
         slotValues[size_t(HourOf(reading.Time))].push_back(value);
         slot.Points.push_back({reading.Time, value});
 
-        const int range = TimeOfDayOf(ranges, reading.Time);
+        const int range = LogbookColumnOf(reading.Time, ranges);
         TimeOfDayFigures& time = figures.TimesOfDay[size_t(range)];
         if (time.Count == 0 || value < time.Lowest) {
             time.Lowest = value;

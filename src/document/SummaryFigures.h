@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/Logbook.h"
 #include "document/Statistics.h"
 #include "model/GlucoseUnit.h"
 #include "model/TimeRange.h"
 
-class ProfileStore;
 struct ShownReading;
 struct ShownReadings;
 
@@ -72,7 +72,8 @@ struct TimeOfDayFigures {
     bool LowestOverRange = false;
     bool HighestOverRange = false;
 };
-inline constexpr int TimeOfDayCount = 5; // Breakfast, Lunch, Dinner, Bedtime, Other
+// Breakfast, Lunch, Dinner, Bedtime and Other, as the logbook's columns.
+inline constexpr int TimeOfDayCount = LogbookColumnCount;
 
 struct SummaryFigures {
     SummaryPeriod Period;
@@ -95,7 +96,7 @@ struct SummaryFigures {
     uint32_t BelowFiftyFourCount = 0; // level 2
 
     std::array<ModalSlot, ModalSlotCount> ModalDay;
-    std::array<TimeRange, 4> Ranges{};
+    LogbookRanges Ranges{};
     std::array<TimeOfDayFigures, TimeOfDayCount> TimesOfDay;
 
     uint32_t OverRangeCount = 0; // in the period
@@ -104,17 +105,10 @@ struct SummaryFigures {
     uint32_t SuspectCount = 0;
 };
 
-// The first of the four ranges that holds `time` (both ends belong to the
-// range), or 4 for "Other".
-int TimeOfDayOf(const std::array<TimeRange, 4>& ranges, int32_t time);
-
-// Breakfast, Lunch, Dinner and Bedtime as the profile keeps them.
-std::array<TimeRange, 4> ReadTimeRanges(const ProfileStore& profile);
-
 // The percentile `fraction` (0 to 1) of ascending `sorted`, between the two
 // nearest ranks; 0 for no values.
 double Percentile(const std::vector<double>& sorted, double fraction);
 
 // The figures of the readings of `readings` whose day lies in `period`.
 SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period,
-                                     const std::array<TimeRange, 4>& ranges);
+                                     const LogbookRanges& ranges);

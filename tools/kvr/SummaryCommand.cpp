@@ -32,7 +32,7 @@ int RunSummary(ToolEnvironment& environment, const ToolRequest& request)
         return ToolExit::UsageError;
     }
     const QDate today = QDate::currentDate();
-    SummaryDocument summary(ComputeSummaryFigures(readings, period, ReadTimeRanges(environment.settings.Store())),
+    SummaryDocument summary(ComputeSummaryFigures(readings, period, ReadLogbookRanges(environment.settings.Store())),
                             SummaryHeaderOf(readings, today.year() * 10000 + today.month() * 100 + today.day()));
     QString reason;
     if (!WritePdfPages(summary, request.output, reason)) {
