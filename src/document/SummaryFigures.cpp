@@ -105,8 +105,7 @@ double Percentile(const std::vector<double>& sorted, double fraction)
     return sorted[below] + (rank - double(below)) * (sorted[above] - sorted[below]);
 }
 
-SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period,
-                                     const LogbookRanges& ranges)
+SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period, const LogbookRanges& ranges)
 {
     SummaryFigures figures;
     figures.Period = period;

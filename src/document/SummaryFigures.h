@@ -110,5 +110,4 @@ struct SummaryFigures {
 double Percentile(const std::vector<double>& sorted, double fraction);
 
 // The figures of the readings of `readings` whose day lies in `period`.
-SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period,
-                                     const LogbookRanges& ranges);
+SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period, const LogbookRanges& ranges);
