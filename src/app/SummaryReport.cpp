@@ -25,6 +25,7 @@ void RunSummaryReport(const CKvrDoc& document, PrintService& printing, Prompter&
     SummaryDocument summary(
         ComputeSummaryFigures(readings, dialog.Period(), ReadLogbookRanges(document.GetSettings().Store())),
         SummaryHeaderOf(readings, made));
-    summary.SetName(document.GetTitle());
+    summary.SetName(QString::asprintf(Text(TextId::SummaryJobName).toUtf8().constData(),
+                                      document.GetTitle().toUtf8().constData()));
     printing.Preview(owner, summary);
 }

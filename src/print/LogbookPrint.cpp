@@ -2,6 +2,7 @@
 
 #include "document/KvrDoc.h"
 #include "framework/PrintService.h"
+#include "framework/Text.h"
 #include "print/LogbookPages.h"
 
 void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
@@ -13,6 +14,7 @@ void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, 
     TakeLogbookDelimiter(document, store);
     // The print has no warning for a median that could not be computed.
     LogbookPages pages(MakeLogbookText(document, *ranges, document.GetLogbookDelimiter()));
-    pages.SetName(document.GetTitle());
+    pages.SetName(QString::asprintf(Text(TextId::LogbookJobName).toUtf8().constData(),
+                                   document.GetTitle().toUtf8().constData()));
     printing.Print(parent, pages, PrintChoices{false, false, true});
 }

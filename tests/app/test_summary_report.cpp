@@ -64,6 +64,8 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(f.printing.previews, 1);
         QCOMPARE(f.printing.pageCounts, QVector<int>{1});
+        // Its own name, so that its PDF file is not offered the readings print's.
+        QCOMPARE(f.printing.names, QStringList{QStringLiteral("two-readings.kvr summary")});
         const QString text = PdfTextOf(f.printing.pdf, QStringLiteral("5.4"));
         QVERIFY2(text.contains(QStringLiteral("Period: 03-15-2000 to 03-15-2000 (1 day)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Name: Müller, Ann")), qPrintable(text));

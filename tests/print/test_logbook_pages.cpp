@@ -208,6 +208,7 @@ void TestLogbookPages::printCommand()
     QCOMPARE(printing.printDialogs[0].PrintToFile, true);
     QCOMPARE(doc->GetLogbookDelimiter(), '|');
     QCOMPARE(printing.pageCounts, QVector<int>{1});
+    QCOMPARE(printing.names, QStringList{doc->GetTitle() + QStringLiteral(" logbook")});
 
     // The printed columns are the export's, character for character.
     const QString text = PdfTextOf(printing.pdf, QStringLiteral("6"));

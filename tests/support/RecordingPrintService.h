@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QVector>
 
 #include "framework/PagedDocument.h"
@@ -25,6 +26,7 @@ public:
     int ends = 0;
     QVector<int> pageCounts; // what each Begin gave
     QVector<int> printedPages;
+    QStringList names;     // of every document printed or previewed
     QByteArray pdf;        // the pages of the last print or preview
 
     void PageSetup(QWidget* parent) override
@@ -37,6 +39,7 @@ public:
     {
         parents.append(parent);
         printDialogs.append(choices);
+        names.append(document.Name());
         return accept && Run(document, 1);
     }
 
@@ -44,6 +47,7 @@ public:
     {
         parents.append(parent);
         ++previews;
+        names.append(document.Name());
         Run(document, previewPasses);
     }
 
