@@ -25,7 +25,6 @@ void RunSummaryReport(const CKvrDoc& document, PrintService& printing, Prompter&
     SummaryDocument summary(
         ComputeSummaryFigures(readings, dialog.Period(), ReadLogbookRanges(document.GetSettings().Store())),
         SummaryHeaderOf(readings, made));
-    summary.SetName(QString::asprintf(Text(TextId::SummaryJobName).toUtf8().constData(),
-                                      document.GetTitle().toUtf8().constData()));
+    summary.SetName(Text(TextId::SummaryJobName).arg(document.GetTitle()));
     printing.Preview(owner, summary);
 }

@@ -14,7 +14,6 @@ void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, 
     TakeLogbookDelimiter(document, store);
     // The print has no warning for a median that could not be computed.
     LogbookPages pages(MakeLogbookText(document, *ranges, document.GetLogbookDelimiter()));
-    pages.SetName(QString::asprintf(Text(TextId::LogbookJobName).toUtf8().constData(),
-                                   document.GetTitle().toUtf8().constData()));
+    pages.SetName(Text(TextId::LogbookJobName).arg(document.GetTitle()));
     printing.Print(parent, pages, PrintChoices{false, false, true});
 }

@@ -234,7 +234,7 @@ KVR_TEXT(DateCaptionDmyy, 100513, "DD-MM-YY")
 KVR_TEXT(LogbookHeader, 100520,
          "Day %s%cBreakfast   %cLunch       %cDinner      %cBedtime     %cOther")
 // The logbook's print job: the document's title
-KVR_TEXT(LogbookJobName, 100521, "%s logbook")
+KVR_TEXT(LogbookJobName, 100521, "%1 logbook")
 
 // Readings list column titles
 KVR_TEXT(ColumnDayOfWeek, 100600, "DOW")
@@ -620,7 +620,7 @@ KVR_TEXT(SummaryPeriodReversed, 103305, "The first day of the summary is after i
 KVR_TEXT(SummaryNoReadings, 103306, "This document has no readings to summarise.")
 KVR_TEXT(SummaryPeriodHint, 103307, "The days to summarise (the last 14 days of readings unless you choose):")
 KVR_TEXT(SummaryWriteFailed, 103308, "Could not write the summary.")
-KVR_TEXT(SummaryJobName, 103309, "%s summary")
+KVR_TEXT(SummaryJobName, 103309, "%1 summary")
 KVR_TEXT(SummaryTitle, 103310, "Blood Glucose Summary")
 KVR_TEXT(SummaryMade, 103311, "Made %s")
 KVR_TEXT(SummaryName, 103312, "Name: %s")
