@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <numeric>
 #include <sys/stat.h>
 
@@ -106,6 +108,13 @@ bool CatchesInterrupt(qint64 pid)
     return m.hasMatch() && (m.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGINT - 1))) != 0;
 }
 
+// The system's reason for `error` as it reaches the user: the C library's
+// text, in the language of the locale the tests run in, or Qt's own.
+bool ShowsReason(const QByteArray& err, int error, const char* qtText)
+{
+    return err.contains(QString::fromLocal8Bit(std::strerror(error)).toUtf8()) || err.contains(qtText);
+}
+
 } // namespace
 
 // End-to-end runs of the kvr executable: the file commands against the
@@ -181,6 +190,35 @@ private slots:
             QCOMPARE(toFile.out, QByteArray());
             QCOMPARE(ReadAll(out), expected);
         }
+    }
+
+    // The report of the fixture worked out by hand (145 and 600 mg/dL): the
+    // figures keep the point under any locale.
+    void statsReportOfTheFixture()
+    {
+        KvrBench bench;
+        const KvrResult run = bench.Run({"stats", Fixture()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, QByteArray("Meter serial number:  S12345678\n"
+                                     "\n"
+                                     "Computer's clock at time of download:  Thursday, March 16, 2000, 09:05 AM\n"
+                                     "Meter's clock at time of download:  Wednesday, March 15, 2000, 11:35 AM\n"
+                                     "\n"
+                                     "Readings downloaded:  7\n"
+                                     "Checkstrip readings omitted:  2\n"
+                                     "Control solution readings omitted:  3\n"
+                                     "\n"
+                                     "Readings used:  2\n"
+                                     "Readings greater than 600.0 mg/dL:  1\n"
+                                     "Suspect readings:  0\n"
+                                     "\n"
+                                     "Range (Min. - Max.):  145.0 - 600.0\n"
+                                     "Mean [Average]:  372.50\n"
+                                     "Median:  372.5\n"
+                                     "Standard deviation:  321.73\n"
+                                     "Coefficient of variation:  86.37%\n"
+                                     "\n"));
     }
 
     void exportToUnwritablePlaceFails()
@@ -646,7 +684,7 @@ private slots:
         const KvrResult run = bench.Run(arguments, options);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.startsWith(message) && run.err.contains("File too large"), run.err);
+        QVERIFY2(run.err.startsWith(message) && ShowsReason(run.err, EFBIG, "File too large"), run.err);
         if (!toStandardOutput)
             QVERIFY(!QFile::exists(out));
     }
@@ -707,7 +745,7 @@ private slots:
         const KvrResult run = bench.Run(arguments, full);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith("kvr: error: Could not write to standard output.") &&
-                     run.err.contains("No space left on device"),
+                     ShowsReason(run.err, ENOSPC, "No space left on device"),
                  run.err);
     }
 
