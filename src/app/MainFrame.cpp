@@ -71,7 +71,8 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(ProfileStore& profile, Prompter& 
 CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
     : m_profile(profile), m_documents(documents), m_windows(new DocumentWindowArea(documents, this))
 {
-    setWindowTitle(Text(TextId::AppTitle));
+    m_title = Text(TextId::AppTitle);
+    setWindowTitle(m_title);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
     setCentralWidget(m_windows);
     m_commands = new CommandRouting([this] { return m_windows->ActiveFrame(); }, *this, this);
@@ -181,8 +182,8 @@ void CMainFrame::ActiveWindowChanged()
     const DocumentFrame* frame = m_windows->ActiveFrame();
     m_menus->Show(frame ? frame->MenuResource() : MenuResource::NoDocument);
     const Document* document = frame ? frame->GetDocument() : nullptr;
-    setWindowTitle(document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle()
-                            : Text(TextId::AppTitle));
+    m_title = document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle() : Text(TextId::AppTitle);
+    setWindowTitle(m_title);
     m_commands->UpdateStates();
 }
 
@@ -313,6 +314,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::changeEvent(QEvent* event)
 {
+    // A maximised document window adds its title to the main window's in a
+    // form of its own; the main window already names the active document.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_title)
+        setWindowTitle(m_title);
     // The lock keys may have changed while another program had the keyboard.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UpdateIndicators();

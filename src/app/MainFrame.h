@@ -102,4 +102,5 @@ private:
     QLabel* m_scrollIndicator = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_placed = false; // shown at least once, so its placement is worth keeping
+    QString m_title; // the title the window shows, whatever a maximised document window makes of it
 };
