@@ -258,8 +258,8 @@ void CMainFrame::OnCommand(int id)
     case CommandId::Help: ShowHelp(QString()); break;
     case CommandId::ContextHelp: ShowHelp(HelpSection(m_windows->ActiveFrame())); break;
     case CommandId::WindowNew: m_windows->OpenAnotherWindow(); break;
-    case CommandId::WindowCascade: m_windows->cascadeSubWindows(); break;
-    case CommandId::WindowTile: m_windows->tileSubWindows(); break;
+    case CommandId::WindowCascade: m_windows->Cascade(); break;
+    case CommandId::WindowTile: m_windows->Tile(); break;
     case CommandId::WindowArrange: m_windows->ArrangeIcons(); break;
     default: break;
     }
