@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -270,7 +271,7 @@ void CMainFrame::setVisible(bool visible)
     if (visible && !isVisible()) {
         // The position is the window's outer corner, title bar included, as
         // the profile has always meant it; the size is the window's own.
-        const QRect placement = ReadFittedPlacement(m_profile);
+        const QRect placement = ReadFittedPlacement(m_profile, DefaultSize());
         resize(placement.size());
         move(placement.topLeft());
         // Asked of the window itself as well: a move to the corner where an
@@ -280,6 +281,18 @@ void CMainFrame::setVisible(bool visible)
         m_placed = true;
     }
     QMainWindow::setVisible(visible);
+}
+
+QSize CMainFrame::DefaultSize()
+{
+    const QSize least(ProfileKey::Width.Default, ProfileKey::Height.Default);
+    if (!m_defaultAreaSize.isValid())
+        return least;
+    // Laid out at the size it has now, the window's bars take what the area
+    // lacks of it.
+    layout()->activate();
+    const QSize bars = size() - m_windows->contentsRect().size();
+    return (m_defaultAreaSize + bars).expandedTo(least);
 }
 
 QRect CMainFrame::RestoredPlacement() const

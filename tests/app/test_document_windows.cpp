@@ -1,13 +1,20 @@
 // The document windows inside the main window: where new ones open, what
-// Cascade and Tile make of them, and the main window's title.
+// Cascade and Tile make of them, the main window's title and the main
+// window's first size.
 #include <QtTest>
 
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QScreen>
 
 #include "AppFixture.h"
+#include "app/ChildFrame.h"
 #include "app/DocumentFrame.h"
+#include "framework/DocumentManager.h"
 #include "graphs/GraphView.h"
 #include "resources/CommandIds.h"
+#include "settings/ProfileKeys.h"
+#include "views/KvrView.h"
 
 namespace {
 const QSize SmallMainWindow(640, 480);
@@ -213,6 +220,47 @@ private slots:
                 ? QStringLiteral("Kelvora")
                 : QStringLiteral("Kelvora - ") + f.Frames()[std::size_t(expectedWindow)]->GetDocument()->GetTitle();
         QCOMPARE(f.Frame().windowTitle(), expected);
+    }
+
+    // Without a saved size the main window opens at the size that shows a
+    // readings window whole, every column of its list included, within the
+    // screen.
+    void firstStartShowsEveryColumn()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        CMainFrame& frame = f.Frame();
+        QCOMPARE(frame.frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(frame.width() >= 640 && frame.height() >= 480);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(frame.frameGeometry()));
+
+        QVERIFY(f.app->Documents().OpenDocumentFile(TestFile("two-readings.kvr")));
+        auto* window = dynamic_cast<CChildFrame*>(frame.ActiveFrame());
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        QVERIFY2(AreaRect(frame).contains(window->geometry()), qPrintable(Describe(*window)));
+        const auto* list = static_cast<const CKvrView*>(window->ReadingsList());
+        QVERIFY2(list->horizontalHeader()->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("columns %1, list %2")
+                                .arg(list->horizontalHeader()->length())
+                                .arg(list->viewport()->width())));
+        QVERIFY(window->StatisticsPane()->height() >= window->StatisticsPane()->sizeHint().height());
+    }
+
+    void savedSizeIsKept_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::newRow("the old default") << QRect(0, 0, 640, 480);
+        QTest::newRow("narrower") << QRect(20, 30, 500, 400);
+    }
+    void savedSizeIsKept()
+    {
+        QFETCH(QRect, saved);
+        AppFixture f;
+        QVERIFY(WriteWindowPlacement(f.profile, saved));
+        QVERIFY(f.Start());
+        QCOMPARE(f.Frame().RestoredPlacement(), saved);
     }
 };
 
