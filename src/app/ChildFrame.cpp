@@ -1,7 +1,10 @@
 #include "app/ChildFrame.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 
 #include "document/KvrDoc.h"
 #include "resources/CommandIds.h"
@@ -23,6 +26,22 @@ CChildFrame::CChildFrame(CKvrDoc& document, Prompter& prompter, PrintService& pr
     AddView(*panes.List);
     connect(panes.List, &CKvrView::SelectionChanged, this, &DocumentFrame::CommandStatesChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+QSize CChildFrame::NeededSize() const
+{
+    const auto* list = static_cast<const CKvrView*>(m_readings.Widget);
+    // The scroll bar counts even while the rows fit: it comes with the
+    // rows of a longer document and would then cover the last column.
+    const int listWidth = 2 * list->frameWidth() + list->horizontalHeader()->length() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const QSize form = m_statistics.Widget->sizeHint();
+    return QSize(form.width() + m_splitter->handleWidth() + listWidth, form.height()) + Decoration();
+}
+
+QSize CChildFrame::PreferredSize(const QSize& area) const
+{
+    return QSize(NeededSize().width(), area.height());
 }
 
 View* CChildFrame::GetActiveView() const

@@ -23,6 +23,12 @@ public:
     QWidget* StatisticsPane() const { return m_statistics.Widget; }
     QWidget* ReadingsList() const { return m_readings.Widget; }
 
+    // The window's size at which the whole statistics form and every column
+    // of the list show, a vertical scroll bar included.
+    QSize NeededSize() const;
+    // As wide as its columns, as tall as the area: a list gains by height.
+    QSize PreferredSize(const QSize& area) const override;
+
     // Next and previous pane (F6, Shift+F6).
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;

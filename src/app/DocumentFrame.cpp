@@ -1,6 +1,8 @@
 #include "app/DocumentFrame.h"
 
 #include <QCloseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "framework/Document.h"
 #include "framework/View.h"
@@ -9,6 +11,18 @@ DocumentFrame::DocumentFrame(Document& document, int menuResource, QWidget* pare
     : QMdiSubWindow(parent), m_document(&document), m_menuResource(menuResource)
 {
     setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
+}
+
+QSize DocumentFrame::Decoration() const
+{
+    // As the window lays itself out inside the area, known before it is
+    // there: a title bar on top, a border on the other three sides.
+    QStyleOptionTitleBar options;
+    options.initFrom(this);
+    options.titleBarFlags = windowFlags();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, this);
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    return QSize(2 * border, titleBar + border);
 }
 
 void DocumentFrame::AddView(View& view)

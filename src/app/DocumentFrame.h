@@ -27,6 +27,18 @@ public:
 
     DocumentFrame(Document& document, int menuResource, QWidget* parent = nullptr);
 
+    // The smallest client area the program gives a window when it opens or
+    // arranges it: a chart still draws and copies, the statistics pane
+    // still shows its figures.
+    static constexpr QSize MinimumClientSize{240, 160};
+
+    // The title bar and the border around the client area, as the style
+    // draws them for a window inside the main window.
+    QSize Decoration() const;
+    // The whole window's size wanted in an area of `area`: all of it, unless
+    // a kind of window knows better.
+    virtual QSize PreferredSize(const QSize& area) const { return area; }
+
     // Null once the document is gone (the frame is then on its way out).
     Document* GetDocument() const { return m_document; }
     int MenuResource() const { return m_menuResource; }

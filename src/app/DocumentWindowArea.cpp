@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/DocumentFrame.h"
+#include "app/WindowArrangement.h"
 #include "framework/Document.h"
 #include "framework/DocumentManager.h"
 
@@ -78,10 +79,7 @@ bool DocumentWindowArea::OpenWindow(Document& document)
     connect(frame, &DocumentFrame::CommandStatesChanged, this, &DocumentWindowArea::CommandStatesChanged);
     m_frames.push_back(frame);
     addSubWindow(frame);
-    // The whole area: a readings window needs the height of its statistics
-    // pane and the width of its columns.
-    const QSize area = viewport()->size();
-    frame->resize(std::max(area.width(), 480), std::max(area.height(), 320));
+    PlaceNewWindow(*frame);
     UpdateTitles(document);
     frame->show();
     setActiveSubWindow(frame);
@@ -90,6 +88,14 @@ bool DocumentWindowArea::OpenWindow(Document& document)
     window()->activateWindow();
     SubWindowActivated();
     return true;
+}
+
+void DocumentWindowArea::PlaceNewWindow(DocumentFrame& frame)
+{
+    const QSize area = viewport()->size();
+    const QSize least = DocumentFrame::MinimumClientSize + frame.Decoration();
+    const int others = int(m_frames.size()) - 1;
+    frame.setGeometry(NewWindowPlace(area, others, frame.PreferredSize(area), least, frame.Decoration().height()));
 }
 
 void DocumentWindowArea::ActivateWindow(Document& document)
@@ -160,6 +166,49 @@ void DocumentWindowArea::OpenAnotherWindow()
 {
     if (Document* document = ActiveDocument())
         OpenWindow(*document);
+}
+
+std::vector<DocumentFrame*> DocumentWindowArea::RestoredFrames()
+{
+    std::vector<DocumentFrame*> frames;
+    for (DocumentFrame* frame : m_frames) {
+        if (frame->isMinimized() || frame->isHidden())
+            continue;
+        if (frame->isMaximized())
+            frame->showNormal();
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+void DocumentWindowArea::Cascade()
+{
+    std::vector<DocumentFrame*> frames = RestoredFrames();
+    if (frames.empty())
+        return;
+    // The active window ends on top, in front of the others.
+    DocumentFrame* active = ActiveFrame();
+    const auto activeAt = std::find(frames.begin(), frames.end(), active);
+    if (activeAt != frames.end())
+        std::rotate(activeAt, activeAt + 1, frames.end());
+    const QSize decoration = frames.front()->Decoration();
+    const std::vector<QRect> places = CascadePlaces(viewport()->size(), int(frames.size()),
+                                                    DocumentFrame::MinimumClientSize + decoration, decoration.height());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i]->setGeometry(places[i]);
+        frames[i]->raise();
+    }
+}
+
+void DocumentWindowArea::Tile()
+{
+    const std::vector<DocumentFrame*> frames = RestoredFrames();
+    if (frames.empty())
+        return;
+    const std::vector<QRect> places = TilePlaces(viewport()->size(), int(frames.size()),
+                                                 DocumentFrame::MinimumClientSize + frames.front()->Decoration());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->setGeometry(places[i]);
 }
 
 void DocumentWindowArea::ArrangeIcons()

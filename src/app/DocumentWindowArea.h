@@ -40,8 +40,11 @@ public:
     const std::vector<DocumentFrame*>& Frames() const { return m_frames; }
     std::vector<DocumentFrame*> FramesOf(const Document& document) const;
 
-    // The Window menu's commands.
+    // The Window menu's commands. Cascade and Tile leave minimised windows
+    // where they are and give every other window at least the usable size.
     void OpenAnotherWindow();
+    void Cascade();
+    void Tile();
     void ArrangeIcons();
 
     // DocumentWindows
@@ -66,6 +69,10 @@ private:
     };
 
     void SubWindowActivated();
+    void PlaceNewWindow(DocumentFrame& frame);
+    // The windows Cascade and Tile arrange, in the order they were opened,
+    // each back at its normal size.
+    std::vector<DocumentFrame*> RestoredFrames();
     void UpdateTitles(const Document& document);
     bool CloseFrame(DocumentFrame& frame);
     void Forget(DocumentFrame& frame);

@@ -32,6 +32,14 @@
 namespace {
 CKvrApp* g_app = nullptr;
 
+// Says nothing: the sample window it serves is never shown.
+class SilentPrompter : public Prompter
+{
+public:
+    void Show(PromptIcon, const QString&, const QString&) override {}
+    bool AskYesNo(const QString&, PromptIcon, bool) override { return false; }
+};
+
 struct ChartCommand {
     int Command;
     int Kind;
@@ -113,6 +121,7 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
     });
     if (graphKind)
         m_mainFrame->AddDocumentKind(*m_graphTemplate, MenuResource::Graph, graphKind->MakeFrame);
+    m_mainFrame->SetDefaultAreaSize(ReadingsWindowSize());
 
     // 10. Show the main window, and only then
     // 8, 9. open the named file, if any, as the Open command would: the
@@ -124,6 +133,18 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
         return false;
     }
     return true;
+}
+
+QSize CKvrApp::ReadingsWindowSize()
+{
+    // The columns and the statistics form are as wide for every document as
+    // for an empty one.
+    SilentPrompter silent;
+    CKvrDoc sample(m_settings, silent);
+    CChildFrame frame(sample, silent, m_services.Printing, MenuResource::Readings);
+    const QSize size = frame.NeededSize();
+    frame.Detach();
+    return size;
 }
 
 void CKvrApp::SetDownloadRunner(DownloadRunner* download)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include <QSize>
 #include <QStringList>
 
 #include "document/DownloadRunner.h"
@@ -102,6 +103,8 @@ private:
     void InstallDocumentCommands(Document& document);
     void InstallReadingsCommands(CKvrDoc& document);
     void SendByMail(Document& document);
+    // The size of a readings window that shows all of its list and pane.
+    QSize ReadingsWindowSize();
     void OpenWebPage();
     void ShowAbout();
 

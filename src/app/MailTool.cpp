@@ -1,6 +1,10 @@
 #include "app/MailTool.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,31 +32,36 @@ MailTool::MailTool(const QString& program) : m_path(QStandardPaths::findExecutab
 {
 }
 
-bool MailTool::Send(Document& document, QString& reason) const
+MailTool::~MailTool() = default;
+
+bool MailTool::Send(Document& document, QString& reason)
 {
     reason.clear();
     if (m_path.isEmpty())
         return false;
     // The mail program reads the file after we hand it over, so the folder
-    // stays; the temporary folder is the system's to clear.
-    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("kelvora-mail-XXXXXX")));
-    if (!folder.isValid()) {
-        reason = folder.errorString();
+    // stays until the program ends. The copy is health data: the folder is
+    // the user's alone, whatever the umask.
+    auto folder =
+        std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("kelvora-mail-XXXXXX")));
+    if (!folder->isValid()) {
+        reason = folder->errorString();
         return false;
     }
-    folder.setAutoRemove(false);
-    const QString path = folder.filePath(AttachmentName(document));
+    if (!QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        reason = QStringLiteral("%1: %2").arg(folder->path(), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    const QString path = folder->filePath(AttachmentName(document));
     const FileOutcome outcome = SaveDocumentFile(document, path);
     if (!outcome.Ok()) {
-        folder.remove();
         reason = outcome.reason;
         return false;
     }
     // An argument list, never a shell line: the title is the user's text.
     const QStringList arguments{QStringLiteral("--subject"), document.GetTitle(), QStringLiteral("--attach"), path};
-    if (!QProcess::startDetached(m_path, arguments)) {
-        folder.remove();
+    if (!QProcess::startDetached(m_path, arguments))
         return false;
-    }
+    m_folders.push_back(std::move(folder));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -71,7 +72,8 @@ std::unique_ptr<CMainFrame> CMainFrame::Create(ProfileStore& profile, Prompter& 
 CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
     : m_profile(profile), m_documents(documents), m_windows(new DocumentWindowArea(documents, this))
 {
-    setWindowTitle(Text(TextId::AppTitle));
+    m_title = Text(TextId::AppTitle);
+    setWindowTitle(m_title);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
     setCentralWidget(m_windows);
     m_commands = new CommandRouting([this] { return m_windows->ActiveFrame(); }, *this, this);
@@ -181,8 +183,8 @@ void CMainFrame::ActiveWindowChanged()
     const DocumentFrame* frame = m_windows->ActiveFrame();
     m_menus->Show(frame ? frame->MenuResource() : MenuResource::NoDocument);
     const Document* document = frame ? frame->GetDocument() : nullptr;
-    setWindowTitle(document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle()
-                            : Text(TextId::AppTitle));
+    m_title = document ? Text(TextId::AppTitle) + QStringLiteral(" - ") + document->GetTitle() : Text(TextId::AppTitle);
+    setWindowTitle(m_title);
     m_commands->UpdateStates();
 }
 
@@ -257,8 +259,8 @@ void CMainFrame::OnCommand(int id)
     case CommandId::Help: ShowHelp(QString()); break;
     case CommandId::ContextHelp: ShowHelp(HelpSection(m_windows->ActiveFrame())); break;
     case CommandId::WindowNew: m_windows->OpenAnotherWindow(); break;
-    case CommandId::WindowCascade: m_windows->cascadeSubWindows(); break;
-    case CommandId::WindowTile: m_windows->tileSubWindows(); break;
+    case CommandId::WindowCascade: m_windows->Cascade(); break;
+    case CommandId::WindowTile: m_windows->Tile(); break;
     case CommandId::WindowArrange: m_windows->ArrangeIcons(); break;
     default: break;
     }
@@ -269,7 +271,7 @@ void CMainFrame::setVisible(bool visible)
     if (visible && !isVisible()) {
         // The position is the window's outer corner, title bar included, as
         // the profile has always meant it; the size is the window's own.
-        const QRect placement = ReadFittedPlacement(m_profile);
+        const QRect placement = ReadFittedPlacement(m_profile, DefaultSize());
         resize(placement.size());
         move(placement.topLeft());
         // Asked of the window itself as well: a move to the corner where an
@@ -279,6 +281,18 @@ void CMainFrame::setVisible(bool visible)
         m_placed = true;
     }
     QMainWindow::setVisible(visible);
+}
+
+QSize CMainFrame::DefaultSize()
+{
+    const QSize least(ProfileKey::Width.Default, ProfileKey::Height.Default);
+    if (!m_defaultAreaSize.isValid())
+        return least;
+    // Laid out at the size it has now, the window's bars take what the area
+    // lacks of it.
+    layout()->activate();
+    const QSize bars = size() - m_windows->contentsRect().size();
+    return (m_defaultAreaSize + bars).expandedTo(least);
 }
 
 QRect CMainFrame::RestoredPlacement() const
@@ -313,6 +327,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::changeEvent(QEvent* event)
 {
+    // A maximised document window adds its title to the main window's in a
+    // form of its own; the main window already names the active document.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_title)
+        setWindowTitle(m_title);
     // The lock keys may have changed while another program had the keyboard.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UpdateIndicators();

@@ -66,6 +66,9 @@ public:
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
+    // The size of the document area where the profile keeps no size of the
+    // main window: room for a readings window. Without it, 640 by 480.
+    void SetDefaultAreaSize(const QSize& size) { m_defaultAreaSize = size; }
     // Places the window from the profile, fitted to the screen, each time it
     // is shown.
     void setVisible(bool visible) override;
@@ -90,6 +93,7 @@ private:
     void UpdateIndicators();
     void ShowHelp(const QString& section);
     bool IsChecked(int command) const;
+    QSize DefaultSize();
 
     ProfileStore& m_profile;
     DocumentManager& m_documents;
@@ -102,4 +106,6 @@ private:
     QLabel* m_scrollIndicator = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_placed = false; // shown at least once, so its placement is worth keeping
+    QSize m_defaultAreaSize;
+    QString m_title; // the title the window shows, whatever a maximised document window makes of it
 };

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "settings/ProfileKeys.h"
+#include "settings/ProfileStore.h"
 
 namespace {
 // One side: a length no longer than the area's and a start that keeps it
@@ -16,6 +17,11 @@ void FitSide(int64_t& start, int64_t& length, int64_t areaStart, int64_t areaLen
 {
     length = std::clamp<int64_t>(length, 0, areaLength);
     start = std::clamp<int64_t>(start, areaStart, areaStart + areaLength - length);
+}
+
+int ReadSizeSetting(const ProfileStore& profile, const ProfileIntKey& key, int defaultValue)
+{
+    return profile.ReadInt(QLatin1String(key.Section), QLatin1String(key.Key), defaultValue);
 }
 
 QRect AvailableArea(const QPoint& corner)
@@ -28,12 +34,12 @@ QRect AvailableArea(const QPoint& corner)
 }
 } // namespace
 
-QRect ReadFittedPlacement(const ProfileStore& profile)
+QRect ReadFittedPlacement(const ProfileStore& profile, const QSize& defaultSize)
 {
     int64_t x = ReadSetting(profile, ProfileKey::HorizPos);
     int64_t y = ReadSetting(profile, ProfileKey::VertPos);
-    int64_t width = ReadSetting(profile, ProfileKey::Width);
-    int64_t height = ReadSetting(profile, ProfileKey::Height);
+    int64_t width = ReadSizeSetting(profile, ProfileKey::Width, defaultSize.width());
+    int64_t height = ReadSizeSetting(profile, ProfileKey::Height, defaultSize.height());
     const QRect area = AvailableArea(QPoint(int(x), int(y)));
     FitSide(x, width, area.x(), area.width());
     FitSide(y, height, area.y(), area.height());

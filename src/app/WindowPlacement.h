@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <QSize>
 
 class ProfileStore;
 
@@ -8,5 +9,6 @@ class ProfileStore;
 // corner, or of the primary screen: no larger than that area and moved
 // inside it. A hand-edited or damaged profile (a width of 40000) would
 // otherwise make a window that is never painted and takes gigabytes, and
-// would be written back at every close.
-QRect ReadFittedPlacement(const ProfileStore& profile);
+// would be written back at every close. A size the profile does not keep is
+// `defaultSize`.
+QRect ReadFittedPlacement(const ProfileStore& profile, const QSize& defaultSize);

@@ -23,7 +23,7 @@ void TestMainWindowRenders::mainWindowIsNotBlank()
     QVERIFY(QTest::qWaitForWindowExposed(&f.Frame()));
 
     const QImage image = f.Frame().grab().toImage();
-    QCOMPARE(image.size(), QSize(640, 480));
+    QCOMPARE(image.size(), f.Frame().size());
     image.save(QStringLiteral(KVR_BINARY_DIR "/test-profiles/main-window.png"));
 
     QSet<QRgb> colours;

@@ -99,9 +99,11 @@ void TestStartup::plainStartShowsEmptyMainWindow()
     QCOMPARE(frame.windowTitle(), QStringLiteral("Kelvora"));
     QCOMPARE(frame.CurrentMenuResource(), int(MenuResource::NoDocument));
     QCOMPARE(TopLevelMenuTitles(frame), kNoDocumentMenus);
-    // An empty profile: the top left corner, 640 by 480.
+    // An empty profile: the top left corner, 480 high and at least 640 wide:
+    // as wide as a readings window's columns need.
     QCOMPARE(frame.frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(frame.size(), QSize(640, 480));
+    QCOMPARE(frame.height(), 480);
+    QVERIFY(frame.width() >= 640);
     QVERIFY(f.app->Documents().Documents().empty());
     QCOMPARE(f.download.runs, 0);
     QCOMPARE(f.prompter.messages.size(), 1); // the disclaimer alone

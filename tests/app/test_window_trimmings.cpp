@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,6 +50,7 @@ private slots:
     void keyLocksFromTheKeyboardLeds();
     void mailToolGetsTheDocumentAsArguments();
     void mailToolMissing();
+    void mailCopiesArePrivateAndGoWithTheProgram();
     void helpGuideHasEverySection();
     void splashClosesAtTheFirstKey();
 };
@@ -177,7 +180,7 @@ void TestWindowTrimmings::mailToolGetsTheDocumentAsArguments()
                                 + ".part\"\nmv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n"));
     QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    const MailTool mail(tool);
+    MailTool mail(tool);
     QVERIFY(mail.IsAvailable());
     BytesDoc document;
     const QString title = QStringLiteral("(A1)[03-05-2024]/$(touch x)");
@@ -204,11 +207,43 @@ void TestWindowTrimmings::mailToolGetsTheDocumentAsArguments()
 
 void TestWindowTrimmings::mailToolMissing()
 {
-    const MailTool mail(QStringLiteral("kelvora-no-such-mail-tool"));
+    MailTool mail(QStringLiteral("kelvora-no-such-mail-tool"));
     QVERIFY(!mail.IsAvailable());
     BytesDoc document;
     QString reason;
     QVERIFY(!mail.Send(document, reason));
+}
+
+// Each copy handed to the mail program lies in a folder of its own that
+// only the user may enter, until the program ends.
+void TestWindowTrimmings::mailCopiesArePrivateAndGoWithTheProgram()
+{
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const mode_t oldMask = umask(0);
+
+    auto mail = std::make_unique<MailTool>(QStringLiteral("true"));
+    BytesDoc document;
+    document.SetTitle(QStringLiteral("x.kvr"));
+    QString reason;
+    QVERIFY(mail->Send(document, reason));
+    QVERIFY(mail->Send(document, reason));
+    umask(oldMask);
+    qputenv("TMPDIR", oldTemporary);
+
+    const QFileInfoList folders = QDir(temporary.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 2);
+    for (const QFileInfo& folder : folders) {
+        QVERIFY(folder.fileName().startsWith(QLatin1String("kelvora-mail-")));
+        struct stat facts;
+        QCOMPARE(stat(QFile::encodeName(folder.filePath()).constData(), &facts), 0);
+        QCOMPARE(facts.st_mode & 07777, mode_t(0700));
+        QVERIFY(QFile::exists(folder.filePath() + QStringLiteral("/x.kvr")));
+    }
+
+    mail.reset();
+    QVERIFY(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Context help points into the guide; every link of the guide leads
