@@ -681,3 +681,5 @@ KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
 KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
 KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
+// kvr download: a folder that cannot take the new file
+KVR_TEXT(ToolDownloadFolderUnwritable, 104050, "A new file cannot be written in %1, so the meter was not asked.")

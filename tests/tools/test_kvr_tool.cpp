@@ -794,6 +794,55 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.startsWith(start), run.out);
     }
+
+    // Checked before the link opens: a download that could not be saved
+    // would take its minute for nothing. The device does not exist, so a
+    // line that got as far as the port would fail differently.
+    void downloadRefusesAFolderItCannotWriteIn_data()
+    {
+        QTest::addColumn<QStringList>("output");
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("reason");
+
+        QTest::newRow("a file under a file")
+            << QStringList{"-o", "plain/new.kvr"} << false << "plain" << QByteArray("Not a directory");
+        QTest::newRow("the current folder, full") << QStringList{} << true << "." << QByteArray("File too large");
+        QTest::newRow("a named file, full")
+            << QStringList{"-o", "new.kvr"} << true << "." << QByteArray("File too large");
+        QTest::newRow("a folder, full") << QStringList{"-o", "saved"} << true << "saved"
+                                        << QByteArray("File too large");
+        QTest::newRow("a folder that does not exist")
+            << QStringList{"-o", "missing/new.kvr"} << false << "missing" << QByteArray("No such file or directory");
+    }
+
+    void downloadRefusesAFolderItCannotWriteIn()
+    {
+        QFETCH(QStringList, output);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, reason);
+        KvrBench bench;
+        QDir work(bench.workDir);
+        QVERIFY(work.mkdir("saved"));
+        {
+            QFile plain(work.filePath("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        KvrRunOptions options;
+        if (sizeLimit)
+            options.fileSizeLimit = 16;
+
+        const KvrResult run =
+            bench.Run(QStringList{"download", "--device", bench.dir.filePath("no-such-device")} + output, options);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, "kvr: error: A new file cannot be written in " + folder.toUtf8() +
+                              ", so the meter was not asked.\n  " + reason + '\n');
+        QCOMPARE(work.entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
+        QCOMPARE(QDir(work.filePath("saved")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKvrTool)
