@@ -795,6 +795,41 @@ private slots:
         QVERIFY2(run.out.startsWith(start), run.out);
     }
 
+    // A serial number that would set the terminal's title: replaced on a
+    // terminal, kept byte for byte in a pipe.
+    void outsideTextReachesATerminalHarmless_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"stats", "export-text", "logbook", "dump"})
+            QTest::newRow(command) << command;
+    }
+
+    void outsideTextReachesATerminalHarmless()
+    {
+        QFETCH(QString, command);
+        KvrBench bench;
+        const std::unique_ptr<CKvrDoc> source = bench.Load(Fixture());
+        QVERIFY(source);
+        source->SetSerialNumber(QStringLiteral("\x1b]0;TITLE\x07"));
+        const QString path = bench.dir.filePath("title.kvr");
+        QVERIFY(SaveDocumentFile(*source, path).Ok());
+
+        const KvrResult piped = bench.Run({command, path});
+        QCOMPARE(piped.exitCode, 0);
+        const QByteArray escape =
+            command == "dump" ? QByteArray("\\u001b]0;TITLE\\u0007") : QByteArray("\x1b]0;TITLE\x07");
+        QVERIFY2(piped.out.contains(escape), piped.out);
+
+        KvrRunOptions onTerminal;
+        onTerminal.terminal = KvrTerminal::StandardOutput;
+        const KvrResult shown = bench.Run({command, path}, onTerminal);
+        QCOMPARE(shown.exitCode, 0);
+        QByteArray expected = piped.out;
+        if (command != "dump")
+            expected.replace("\x1b]0;TITLE\x07", "?]0;TITLE?");
+        QCOMPARE(shown.terminal, expected);
+    }
+
     // Checked before the link opens: a download that could not be saved
     // would take its minute for nothing. The device does not exist, so a
     // line that got as far as the port would fail differently.
@@ -842,6 +877,35 @@ private slots:
                               ", so the meter was not asked.\n  " + reason + '\n');
         QCOMPARE(work.entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
         QCOMPARE(QDir(work.filePath("saved")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A terminal that cannot redraw a line gets each status on a line of its
+    // own, without escape sequences; one that can gets the redrawn bar.
+    void downloadProgressFollowsTheTerminal_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::newRow("xterm") << "xterm";
+        QTest::newRow("dumb") << "dumb";
+    }
+
+    void downloadProgressFollowsTheTerminal()
+    {
+        QFETCH(QString, term);
+        KvrBench bench;
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments());
+        QVERIFY(device.startsWith("/dev/"));
+        KvrRunOptions options;
+        options.terminal = KvrTerminal::StandardError;
+        options.environment.insert("TERM", term);
+
+        const KvrResult run = bench.Run({"download", "--device", device}, options);
+        QCOMPARE(run.exitCode, 0);
+        if (term == "xterm") {
+            QVERIFY2(run.terminal.contains("\rDownloading data... [") && run.terminal.contains("\x1b[K"), run.terminal);
+            return;
+        }
+        QCOMPARE(run.terminal, QByteArray("Linking with meter...\nDownloading data...\n"));
     }
 };
 

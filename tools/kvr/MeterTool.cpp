@@ -7,6 +7,7 @@
 
 #include "TerminalMonitor.h"
 #include "ToolCommands.h"
+#include "ToolOutput.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "meter/EventLoopPump.h"
@@ -37,17 +38,10 @@ const SettingWords Words[] = {
 };
 static_assert(std::size(Words) == 7);
 
-// Parts of the text are the meter's own characters: a control character
-// among them must not reach the terminal as an escape sequence.
-void Print(QString text)
+// Parts of the text are the meter's own characters.
+void Print(const QString& text)
 {
-    for (QChar& c : text) {
-        if ((c < u' ' && c != u'\n' && c != u'\t') || c == QChar(0x7f))
-            c = u'?';
-    }
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    PrintToStandardOutput(text);
 }
 
 int Usage(Prompter& prompter, const QString& error)

@@ -85,8 +85,8 @@ int main(int argc, char* argv[])
         return status;
     }
     if (!parsed.ok) {
-        const QByteArray usage =
-            QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();
+        const QString text = QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command));
+        const QByteArray usage = (IsTerminal(stderr) ? TerminalSafe(text) : text).toLocal8Bit();
         std::fwrite(usage.constData(), 1, size_t(usage.size()), stderr);
         return ToolExit::UsageError;
     }
