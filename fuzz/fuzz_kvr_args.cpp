@@ -45,8 +45,8 @@ void Require(bool condition)
 
 bool IsCommandName(const QString& name)
 {
-    for (const char* command :
-         {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "logbook", "print"}) {
+    for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "logbook",
+                                "print", "summary", "meter", "clock", "help"}) {
         if (name == QLatin1String(command))
             return true;
     }
@@ -124,6 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case ToolCommand::Summary:
         Require(!request.file.isEmpty() && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         Require(request.fromDate == 0 || request.toDate == 0 || request.fromDate <= request.toDate);
+        break;
+    case ToolCommand::Meter:
+    case ToolCommand::Clock:
+        // Checked, not run: they would open the machine's serial ports.
+        Require(request.file.isEmpty() && (request.port == 0 || request.device.isEmpty()));
         break;
     case ToolCommand::Dump:
     case ToolCommand::Stats:

@@ -6,10 +6,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <QMap>
+
 #include <csignal>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <termios.h>
+
+#include "meter/PtyPair.h"
 
 #include "document/KvrDoc.h"
 #include "framework/DocumentFile.h"
@@ -38,7 +43,11 @@ struct KvrResult {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+    QByteArray terminal; // what reached the terminal, when it had one
 };
+
+// Which of kvr's outputs is a terminal.
+enum class KvrTerminal { None, StandardOutput, StandardError };
 
 // How a run of kvr is started, beyond its arguments.
 struct KvrRunOptions {
@@ -48,6 +57,10 @@ struct KvrRunOptions {
     // signal of that limit at its default action, as from a shell, so that
     // what kvr does about it shows.
     std::optional<rlim_t> fileSizeLimit;
+    // That output goes to a pseudo-terminal, raw, so that its bytes arrive
+    // as kvr wrote them.
+    KvrTerminal terminal = KvrTerminal::None;
+    QMap<QString, QString> environment; // set beside the bench's own
 };
 
 // A profile and a working folder of their own for runs of kvr, and the same
@@ -76,6 +89,8 @@ struct KvrBench {
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", configHome);
+        for (auto i = options.environment.cbegin(); i != options.environment.cend(); ++i)
+            environment.insert(i.key(), i.value());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workDir);
         if (!options.outputFile.isEmpty())
@@ -111,8 +126,33 @@ struct KvrBench {
     KvrResult Run(const QStringList& arguments, const KvrRunOptions& options = {}) const
     {
         QProcess process;
+        if (options.terminal == KvrTerminal::None) {
+            Start(process, arguments, options);
+            return Finish(process);
+        }
+        PtyPair line;
+        // Held open and raw from the start: no line end is translated, and
+        // what kvr writes stays readable after it has ended.
+        const int held = line.IsOpen() ? ::open(qPrintable(line.SlavePath()), O_RDWR | O_NOCTTY) : -1;
+        termios mode{};
+        if (held < 0 || tcgetattr(held, &mode) != 0)
+            return {};
+        cfmakeraw(&mode);
+        tcsetattr(held, TCSANOW, &mode);
+        if (options.terminal == KvrTerminal::StandardOutput)
+            process.setStandardOutputFile(line.SlavePath());
+        else
+            process.setStandardErrorFile(line.SlavePath());
         Start(process, arguments, options);
-        return Finish(process);
+        // Read as it comes, so that a full terminal never holds kvr up.
+        QByteArray heard;
+        while (process.state() != QProcess::NotRunning && !process.waitForFinished(20))
+            heard += line.Receive(1 << 20, 20);
+        heard += line.Receive(1 << 20, 20);
+        KvrResult result = Finish(process);
+        result.terminal = heard;
+        ::close(held);
+        return result;
     }
 
     // A document loaded here as the program loads it, with the profile's

@@ -105,8 +105,9 @@ private slots:
             << QByteArray("kvr: --logbook and --selected-none cannot be given together\n");
         QTest::newRow("print without -o")
             << QStringList{"print", "a.kvr", "--logbook"} << QByteArray("kvr: print needs -o FILE.pdf\n");
-        QTest::newRow("print to a picture") << QStringList{"print", "a.kvr", "--logbook", "-o", "a.png"}
-                                            << QByteArray("kvr: print needs -o FILE.pdf\n");
+        QTest::newRow("print to a picture")
+            << QStringList{"print", "a.kvr", "--logbook", "-o", "a.png"}
+            << QByteArray("kvr: print writes a PDF file: the name after -o must end in .pdf, not 'a.png'\n");
         QTest::newRow("--logbook with a value") << QStringList{"print", "a.kvr", "--logbook=yes", "-o", "a.pdf"}
                                                 << QByteArray("kvr: --logbook takes no value\n");
         QTest::newRow("--logbook on logbook") << QStringList{"logbook", "a.kvr", "--logbook"}

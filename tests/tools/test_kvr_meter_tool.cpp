@@ -18,6 +18,7 @@ private slots:
     void clearAndClock();
     void replyWithoutTokenFails();
     void meterCharactersCannotReachTheTerminalRaw();
+    void portThatDoesNotOpenPointsToTheCommandLine();
 };
 
 void TestKvrMeterTool::refusedLines_data()
@@ -127,6 +128,20 @@ void TestKvrMeterTool::meterCharactersCannotReachTheTerminalRaw()
     QCOMPARE(result.exitCode, 0);
     ::close(held);
     QCOMPARE(result.out, QByteArray("code: ?]\n"));
+}
+
+// The way out is on kvr's command line, not in the program's options.
+void TestKvrMeterTool::portThatDoesNotOpenPointsToTheCommandLine()
+{
+    KvrBench bench;
+    const QString missing = bench.dir.filePath("no-such-device");
+    for (const char* command : {"meter", "clock"}) {
+        const KvrResult result = bench.Run({command, "show", "--device", missing});
+        QCOMPARE(result.exitCode, 5);
+        const QString err = QString::fromLocal8Bit(result.err);
+        QVERIFY2(err.startsWith("kvr: error: WARNING!  Unable to open the Com-Port."), result.err.constData());
+        QVERIFY2(err.contains("--device PATH") && !err.contains("options"), result.err.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKvrMeterTool)

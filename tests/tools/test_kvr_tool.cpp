@@ -731,6 +731,8 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"};
         QTest::newRow("--version") << QStringList{"--version"};
         QTest::newRow("download --help") << QStringList{"download", "--help"};
+        QTest::newRow("meter --help") << QStringList{"meter", "--help"};
+        QTest::newRow("help clock") << QStringList{"help", "clock"};
         QTest::newRow("dump") << QStringList{"dump", Fixture()};
         QTest::newRow("stats") << QStringList{"stats", Fixture()};
         QTest::newRow("export-csv") << QStringList{"export-csv", Fixture()};
@@ -790,6 +792,8 @@ private slots:
                                           << QByteArray("Try 'kvr stats --help'.");
         QTest::newRow("--plain and --oldest-first") << QStringList{"export-csv", "a.kvr", "--plain", "--oldest-first"}
                                                     << QByteArray("Try 'kvr export-csv --help'.");
+        QTest::newRow("help of no command") << QStringList{"help", "fax"} << QByteArray("Try 'kvr --help'.");
+        QTest::newRow("help of two") << QStringList{"help", "dump", "stats"} << QByteArray("Try 'kvr --help'.");
         QTest::newRow("a value for --plain") << QStringList{"export-csv", "a.kvr", "--plain=yes"}
                                              << QByteArray("Try 'kvr export-csv --help'.");
     }
@@ -817,6 +821,10 @@ private slots:
             QTest::addRow("%s", command) << QStringList{command, "--help"}
                                          << QByteArray("Usage: kvr ") + command;
         }
+        QTest::newRow("help") << QStringList{"help"} << QByteArray("Usage: kvr COMMAND");
+        QTest::newRow("help help") << QStringList{"help", "help"} << QByteArray("Usage: kvr COMMAND");
+        QTest::newRow("meter --help") << QStringList{"meter", "--help"} << QByteArray("Usage: kvr meter show");
+        QTest::newRow("clock --help") << QStringList{"clock", "--help"} << QByteArray("Usage: kvr clock show");
         // Help is given even when the rest of the line is not understood.
         QTest::newRow("help beside a bad option") << QStringList{"download", "--port", "9", "-h"}
                                                   << QByteArray("Usage: kvr download");
@@ -831,6 +839,256 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.startsWith(start), run.out);
+    }
+
+    // "-o -" is standard output where a command writes text; a command that
+    // writes a file of its own refuses it rather than making a file named "-".
+    void dashOutputIsStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("toStandardOutput");
+
+        for (const char* command : {"export-csv", "export-text", "logbook"})
+            QTest::addRow("%s", command) << QStringList{command, Fixture()} << true;
+        QTest::newRow("export-csv --plain") << QStringList{"export-csv", Fixture(), "--plain"} << true;
+        QTest::newRow("print") << QStringList{"print", Fixture()} << false;
+        QTest::newRow("print --logbook") << QStringList{"print", Fixture(), "--logbook"} << false;
+        QTest::newRow("summary") << QStringList{"summary", Fixture()} << false;
+        QTest::newRow("chart") << QStringList{"chart", Fixture(), "--kind", "main"} << false;
+        QTest::newRow("render") << QStringList{"render", "a.kvg"} << false;
+        QTest::newRow("download") << QStringList{"download", "--device", "/nonexistent"} << false;
+    }
+
+    void dashOutputIsStandardOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, toStandardOutput);
+        KvrBench bench;
+        for (const QStringList& dash : {QStringList{"-o", "-"}, QStringList{"--output=-"}}) {
+            const KvrResult run = bench.Run(arguments + dash);
+            QCOMPARE(QDir(bench.workDir).entryList(QDir::Files | QDir::Hidden), QStringList());
+            if (!toStandardOutput) {
+                QCOMPARE(run.exitCode, 64);
+                QCOMPARE(run.out, QByteArray());
+                const QByteArray command = arguments.first().toUtf8();
+                QCOMPARE(run.err, "kvr: " + command +
+                                      " writes a file, not standard output: name the file after -o (./- for a file "
+                                      "named -)\nTry 'kvr " +
+                                      command + " --help'.\n");
+                continue;
+            }
+            const KvrResult plain = bench.Run(arguments);
+            QCOMPARE(plain.exitCode, 0);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QByteArray());
+            QCOMPARE(run.out, plain.out);
+        }
+        // A file named "-" is still there to be had.
+        if (toStandardOutput) {
+            QCOMPARE(bench.Run(arguments + QStringList{"-o", "./-"}).exitCode, 0);
+            QCOMPARE(ReadAll(QDir(bench.workDir).filePath("-")), bench.Run(arguments).out);
+        }
+    }
+
+    // One scanner reads every command's options: the same mistake gets the
+    // same words, and a meter command's mistakes are named as they are.
+    void everyCommandIsRefusedInTheSameWords_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("meter --port=9") << QStringList{"meter", "show", "all", "--port=9"}
+                                        << QByteArray("--port takes a number from 1 to 4, not '9'");
+        QTest::newRow("clock --port 9") << QStringList{"clock", "show", "--port", "9"}
+                                        << QByteArray("--port takes a number from 1 to 4, not '9'");
+        QTest::newRow("download --port=9")
+            << QStringList{"download", "--port=9"} << QByteArray("--port takes a number from 1 to 4, not '9'");
+        QTest::newRow("meter --port twice")
+            << QStringList{"meter", "show", "--port", "1", "--port", "2"} << QByteArray("--port is given twice");
+        QTest::newRow("clock --port twice")
+            << QStringList{"clock", "sync", "--port=1", "--port", "2"} << QByteArray("--port is given twice");
+        QTest::newRow("download --port twice")
+            << QStringList{"download", "--port", "1", "--port", "2"} << QByteArray("--port is given twice");
+        QTest::newRow("meter --port and --device")
+            << QStringList{"meter", "show", "--port", "1", "--device", "/dev/ttyS0"}
+            << QByteArray("--port and --device cannot be given together");
+        QTest::newRow("meter --port without a value")
+            << QStringList{"meter", "show", "--port"} << QByteArray("--port needs a value");
+        QTest::newRow("meter --trace") << QStringList{"meter", "show", "--trace", "t.txt"}
+                                       << QByteArray("meter does not take the option --trace");
+        QTest::newRow("clock --trace") << QStringList{"clock", "show", "--trace=t.txt"}
+                                       << QByteArray("clock does not take the option --trace");
+        QTest::newRow("meter set without a value")
+            << QStringList{"meter", "set", "code"} << QByteArray("meter set code needs a value");
+        QTest::newRow("meter set alone") << QStringList{"meter", "set"}
+                                         << QByteArray("meter set needs a setting and its value");
+        QTest::newRow("meter alone") << QStringList{"meter"} << QByteArray("meter takes show, set or clear");
+        QTest::newRow("meter of another word")
+            << QStringList{"meter", "sync"} << QByteArray("meter takes show, set or clear, not 'sync'");
+        QTest::newRow("meter show twice") << QStringList{"meter", "show", "units", "code"}
+                                          << QByteArray("'code' is one word too many for meter show");
+        QTest::newRow("--yes beside show")
+            << QStringList{"meter", "show", "--yes"} << QByteArray("--yes is for meter clear only");
+        QTest::newRow("clock set without a time")
+            << QStringList{"clock", "set"} << QByteArray("clock set needs the time as \"YYYY-MM-DD HH:MM:SS\"");
+        QTest::newRow("clock show with a time") << QStringList{"clock", "show", "2005-03-05 14:05:09"}
+                                                << QByteArray("'2005-03-05 14:05:09' is one word too many for "
+                                                              "clock show");
+        QTest::newRow("print to a picture")
+            << QStringList{"print", "a.kvr", "-o", "a.png"}
+            << QByteArray("print writes a PDF file: the name after -o must end in .pdf, not 'a.png'");
+        QTest::newRow("summary to a picture")
+            << QStringList{"summary", "a.kvr", "-o", "a.png"}
+            << QByteArray("summary writes a PDF file: the name after -o must end in .pdf, not 'a.png'");
+        QTest::newRow("print without -o") << QStringList{"print", "a.kvr"} << QByteArray("print needs -o FILE.pdf");
+        QTest::newRow("render to a gif") << QStringList{"render", "a.kvg", "-o", "a.gif"}
+                                         << QByteArray("render takes the kind of picture from the name after -o, "
+                                                       "which must end in .png, .svg or .pdf, not 'a.gif'");
+    }
+
+    void everyCommandIsRefusedInTheSameWords()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, error);
+        KvrBench bench;
+        const KvrResult run = bench.Run(arguments);
+        QCOMPARE(run.exitCode, 64);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, "kvr: " + error + "\nTry 'kvr " + arguments.first().toUtf8() + " --help'.\n");
+    }
+
+    void helpOfACommandEitherWay_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render",
+                                    "logbook", "print", "summary", "meter", "clock"})
+            QTest::newRow(command) << command;
+    }
+
+    void helpOfACommandEitherWay()
+    {
+        QFETCH(QString, command);
+        KvrBench bench;
+        const KvrResult asked = bench.Run({"help", command});
+        QCOMPARE(asked.exitCode, 0);
+        QCOMPARE(asked.err, QByteArray());
+        QVERIFY2(asked.out.startsWith("Usage: kvr " + command.toUtf8() + ' '), asked.out);
+        QVERIFY2(asked.out.contains("\nExit status:"), asked.out);
+        QCOMPARE(bench.Run({command, "--help"}).out, asked.out);
+        QCOMPARE(bench.Run({command, "-h"}).out, asked.out);
+    }
+
+    // A serial number that would set the terminal's title: replaced on a
+    // terminal, kept byte for byte in a pipe.
+    void outsideTextReachesATerminalHarmless_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"stats", "export-text", "logbook", "dump"})
+            QTest::newRow(command) << command;
+    }
+
+    void outsideTextReachesATerminalHarmless()
+    {
+        QFETCH(QString, command);
+        KvrBench bench;
+        const std::unique_ptr<CKvrDoc> source = bench.Load(Fixture());
+        QVERIFY(source);
+        source->SetSerialNumber(QStringLiteral("\x1b]0;TITLE\x07"));
+        const QString path = bench.dir.filePath("title.kvr");
+        QVERIFY(SaveDocumentFile(*source, path).Ok());
+
+        const KvrResult piped = bench.Run({command, path});
+        QCOMPARE(piped.exitCode, 0);
+        const QByteArray escape =
+            command == "dump" ? QByteArray("\\u001b]0;TITLE\\u0007") : QByteArray("\x1b]0;TITLE\x07");
+        QVERIFY2(piped.out.contains(escape), piped.out);
+
+        KvrRunOptions onTerminal;
+        onTerminal.terminal = KvrTerminal::StandardOutput;
+        const KvrResult shown = bench.Run({command, path}, onTerminal);
+        QCOMPARE(shown.exitCode, 0);
+        QByteArray expected = piped.out;
+        if (command != "dump")
+            expected.replace("\x1b]0;TITLE\x07", "?]0;TITLE?");
+        QCOMPARE(shown.terminal, expected);
+    }
+
+    // Checked before the link opens: a download that could not be saved
+    // would take its minute for nothing. The device does not exist, so a
+    // line that got as far as the port would fail differently.
+    void downloadRefusesAFolderItCannotWriteIn_data()
+    {
+        QTest::addColumn<QStringList>("output");
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("reason");
+
+        QTest::newRow("a file under a file")
+            << QStringList{"-o", "plain/new.kvr"} << false << "plain" << QByteArray("Not a directory");
+        QTest::newRow("the current folder, full") << QStringList{} << true << "." << QByteArray("File too large");
+        QTest::newRow("a named file, full")
+            << QStringList{"-o", "new.kvr"} << true << "." << QByteArray("File too large");
+        QTest::newRow("a folder, full") << QStringList{"-o", "saved"} << true << "saved"
+                                        << QByteArray("File too large");
+        QTest::newRow("a folder that does not exist")
+            << QStringList{"-o", "missing/new.kvr"} << false << "missing" << QByteArray("No such file or directory");
+    }
+
+    void downloadRefusesAFolderItCannotWriteIn()
+    {
+        QFETCH(QStringList, output);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, reason);
+        KvrBench bench;
+        QDir work(bench.workDir);
+        QVERIFY(work.mkdir("saved"));
+        {
+            QFile plain(work.filePath("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        KvrRunOptions options;
+        if (sizeLimit)
+            options.fileSizeLimit = 16;
+
+        const KvrResult run =
+            bench.Run(QStringList{"download", "--device", bench.dir.filePath("no-such-device")} + output, options);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, "kvr: error: A new file cannot be written in " + folder.toUtf8() +
+                              ", so the meter was not asked.\n  " + reason + '\n');
+        QCOMPARE(work.entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
+        QCOMPARE(QDir(work.filePath("saved")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A terminal that cannot redraw a line gets each status on a line of its
+    // own, without escape sequences; one that can gets the redrawn bar.
+    void downloadProgressFollowsTheTerminal_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::newRow("xterm") << "xterm";
+        QTest::newRow("dumb") << "dumb";
+    }
+
+    void downloadProgressFollowsTheTerminal()
+    {
+        QFETCH(QString, term);
+        KvrBench bench;
+        MeterProcess meter;
+        const QString device = meter.Start(MeterArguments());
+        QVERIFY(device.startsWith("/dev/"));
+        KvrRunOptions options;
+        options.terminal = KvrTerminal::StandardError;
+        options.environment.insert("TERM", term);
+
+        const KvrResult run = bench.Run({"download", "--device", device}, options);
+        QCOMPARE(run.exitCode, 0);
+        if (term == "xterm") {
+            QVERIFY2(run.terminal.contains("\rDownloading data... [") && run.terminal.contains("\x1b[K"), run.terminal);
+            return;
+        }
+        QCOMPARE(run.terminal, QByteArray("Linking with meter...\nDownloading data...\n"));
     }
 };
 

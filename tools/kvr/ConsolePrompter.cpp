@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ToolCommands.h"
+#include "ToolOutput.h"
 
 ConsolePrompter::~ConsolePrompter()
 {
@@ -39,7 +40,8 @@ void ConsolePrompter::Print(const QString& label, const QString& text, const QSt
         for (const QString& line : detail.split(u'\n'))
             message += line.isEmpty() ? QStringLiteral("\n") : QStringLiteral("  ") + line + u'\n';
     }
-    const QByteArray bytes = message.toLocal8Bit();
+    // File names and details can hold what came from outside.
+    const QByteArray bytes = (IsTerminal(m_out) ? TerminalSafe(message) : message).toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
     std::fflush(m_out);
 }

@@ -6,15 +6,16 @@
 #include "ToolDocuments.h"
 #include "ToolOutput.h"
 #include "document/DownloadRunner.h"
-#include "framework/DocumentTemplate.h"
 #include "framework/Document.h"
+#include "framework/DocumentTemplate.h"
 #include "framework/Prompter.h"
+#include "framework/Text.h"
 #include "meter/CapturingPort.h"
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
+#include "meter/LinkTrace.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
-#include "meter/LinkTrace.h"
 #include "meter/SerialPortOpener.h"
 #include "meter/TracingPort.h"
 #include "model/MeterResult.h"
@@ -101,12 +102,19 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     ToolDocuments documents(environment.settings, prompter, chooser, &keeper);
 
     // Refused before the meter is asked, so that no download is lost to it.
+    OutputTarget target{OutputTarget::Kind::Folder, QStringLiteral(".")};
     if (!request.output.isEmpty()) {
-        const OutputTarget target = ResolveOutputTarget(request.output, documents.Readings().Extension());
+        target = ResolveOutputTarget(request.output, documents.Readings().Extension());
         if (target.kind == OutputTarget::Kind::Refused) {
             ShowRefusedOutput(target.path, prompter);
             return ToolExit::FileFailed;
         }
+    }
+    // A download takes up to a minute; a folder that cannot take its file
+    // is found out before, not after it.
+    if (QString reason; !CanWriteIn(TargetFolder(target), reason)) {
+        prompter.Warning(Text(TextId::ToolDownloadFolderUnwritable).arg(TargetFolder(target)), reason);
+        return ToolExit::FileFailed;
     }
     if (!request.capture.isEmpty() && !capture.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         prompter.Warning(QStringLiteral("Could not write the capture file."),

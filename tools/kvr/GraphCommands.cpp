@@ -6,6 +6,7 @@
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "ToolDocuments.h"
+#include "ToolOutput.h"
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
@@ -63,10 +64,8 @@ int RunChart(ToolEnvironment& environment, const ToolRequest& request)
     Document* graph = documents.Manager().NewDocument(documents.Graphs());
     if (!graph || !documents.Manager().SaveAs(*graph))
         return ToolExit::FileFailed;
-    const QByteArray saved = graph->GetPathName().toLocal8Bit() + '\n';
-    std::fwrite(saved.constData(), 1, size_t(saved.size()), stdout);
-    std::fflush(stdout);
-    return ToolExit::Done;
+    return WriteStandardOutput(graph->GetPathName().toLocal8Bit() + '\n', prompter) ? ToolExit::Done
+                                                                                    : ToolExit::FileFailed;
 }
 
 int RunRender(ToolEnvironment& environment, const ToolRequest& request)

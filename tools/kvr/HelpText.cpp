@@ -36,12 +36,14 @@ Commands:
   summary FILE -o OUT.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
                               the one-page summary of a .kvr file, as PDF
 
-  kvr COMMAND --help          the help of one command
+  kvr COMMAND --help          the help of one command (also kvr help COMMAND)
   kvr --help                  this help
   kvr --version               the version
 
 FILE may be - for standard input, or a pipe. Options with a value may
 also be written --option=VALUE; -o OUT also as -oOUT or --output=OUT.
+-o - is standard output, where a command writes text (export-csv,
+export-text, logbook); ./- names a file called -.
 
 kvr asks no questions: messages go to standard error, labelled "error:"
 when the command failed, and a choice the program would ask about is
@@ -221,6 +223,7 @@ carriage return and line feed, such as [2,19990413,0930,120.0,0,02].
                   meter's range has the meter's limit (600 or 33.3) and
                   over_range 1, every other reading over_range 0
   -o OUT          write to OUT, replacing it, instead of standard output
+                  (-o - is standard output)
 
 Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
@@ -234,6 +237,7 @@ statistics report, the column header and one line per reading, in document
 order (reading 0, the newest, first).
 
   -o OUT          write to OUT, replacing it, instead of standard output
+                  (-o - is standard output)
 
 Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
@@ -251,6 +255,7 @@ Delimiter), as the Log Book/Time Ranges dialog last saved them; kvr shows
 no dialog.
 
   -o OUT          write to OUT, replacing it, instead of standard output
+                  (-o - is standard output)
 
 Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
@@ -282,6 +287,46 @@ Exit status: 0 done; 2 FILE could not be read or OUT not written; 64 a
 usage error.
 )TEXT";
 
+const char MeterHelp[] = R"TEXT(Usage: kvr meter show [SETTING|all] [--port N | --device PATH]
+       kvr meter set SETTING VALUE [--port N | --device PATH]
+       kvr meter clear --yes [--port N | --device PATH]
+
+Shows or changes the meter's settings, or erases its memory, as the
+program's Options menu does, one command over a fresh link each. kvr asks
+nothing: the cable is taken to be connected and the meter to be on.
+
+  show [SETTING]  one setting as "name: value"; all (or none named): every
+                  setting, one a line, in this order
+  set SETTING VALUE
+                  change one, and show what the meter then reports:
+                    code 1..16, beeper on|off, time-format 12h|24h,
+                    date-format mdy|dmy, units mgdl|mmol,
+                    punctuation point|comma,
+                    language English|Spanish|...|British
+  clear --yes     erase the meter's memory
+  --port N        serial port 1 to 4 (COM1 to COM4), through the profile's
+                  mapping [Ports] COMn
+  --device PATH   a serial device named directly, such as /dev/ttyUSB0
+  without either  the port of the profile, [Settings] Port
+
+Exit status: 0 done; 4 or 5 the link could not be made; 100 the meter did
+not answer; 110 its reply did not come in full; 120 a reply without any
+expected word; 1 cancelled (Ctrl+C); 64 a usage error.
+)TEXT";
+
+const char ClockHelp[] = R"TEXT(Usage: kvr clock show|sync [--port N | --device PATH]
+       kvr clock set "YYYY-MM-DD HH:MM:SS" [--port N | --device PATH]
+
+Shows the meter's clock beside the computer's, as the program's Options
+menu does, after setting it when asked: sync sets it to the computer's
+clock, set to the time given (the meter keeps the years 1980 to 2079).
+--port and --device choose the port as for kvr meter.
+
+Exit status: 0 done; 4 or 5 the link could not be made; 100 the meter did
+not answer; 110 its reply did not come in full; 120 a reply without any
+expected word; 1 cancelled (Ctrl+C); 64 a usage error.
+)TEXT";
+
 } // namespace
 
 QString OverviewHelp()
@@ -311,6 +356,10 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(LogbookHelp);
     if (command == QLatin1String("print"))
         return QString::fromUtf8(PrintHelp);
+    if (command == QLatin1String("meter"))
+        return QString::fromUtf8(MeterHelp);
+    if (command == QLatin1String("clock"))
+        return QString::fromUtf8(ClockHelp);
     return OverviewHelp();
 }
 

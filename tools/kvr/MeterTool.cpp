@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "TerminalMonitor.h"
+#include "ToolArguments.h"
 #include "ToolCommands.h"
+#include "ToolOutput.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "meter/EventLoopPump.h"
@@ -37,23 +39,10 @@ const SettingWords Words[] = {
 };
 static_assert(std::size(Words) == 7);
 
-// Parts of the text are the meter's own characters: a control character
-// among them must not reach the terminal as an escape sequence.
-void Print(QString text)
+// Parts of the text are the meter's own characters.
+void Print(const QString& text)
 {
-    for (QChar& c : text) {
-        if ((c < u' ' && c != u'\n' && c != u'\t') || c == QChar(0x7f))
-            c = u'?';
-    }
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
-int Usage(Prompter& prompter, const QString& error)
-{
-    prompter.Error(error + QStringLiteral("\n") + MeterToolHelp());
-    return ToolExit::UsageError;
+    PrintToStandardOutput(text);
 }
 
 // The reason a command gave nothing, for the terminal and the exit status.
@@ -158,40 +147,6 @@ private:
     MeterCommandRunner m_runner;
 };
 
-// Takes "--port N" and "--device PATH" out of the arguments.
-std::optional<PortChoice> TakePort(QStringList& arguments, QString& error)
-{
-    PortChoice choice;
-    for (qsizetype i = 0; i < arguments.size();) {
-        const QString option = arguments[i];
-        if (option != QLatin1String("--port") && option != QLatin1String("--device")) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-            error = option + QStringLiteral(" needs a value");
-            return std::nullopt;
-        }
-        const QString value = arguments[i + 1];
-        arguments.remove(i, 2);
-        if (option == QLatin1String("--device")) {
-            choice.device = value;
-            continue;
-        }
-        bool number = false;
-        choice.port = value.toInt(&number);
-        if (!number || choice.port < 1 || choice.port > 4) {
-            error = QStringLiteral("--port takes a number from 1 to 4, not '%1'").arg(value);
-            return std::nullopt;
-        }
-    }
-    if (choice.port != 0 && !choice.device.isEmpty()) {
-        error = QStringLiteral("--port and --device cannot be given together");
-        return std::nullopt;
-    }
-    return choice;
-}
-
 std::optional<ClockDialogValues> ParseClockSetting(const QString& text)
 {
     const QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -201,95 +156,106 @@ std::optional<ClockDialogValues> ParseClockSetting(const QString& text)
     return ClockDialogOpening(when);
 }
 
-int RunMeter(MeterTool& tool, const QStringList& arguments, Prompter& prompter)
+QString ParseMeterWords(const QStringList& words, bool yes, MeterAction& action)
 {
-    const QString action = arguments.value(0);
-    if (action == QLatin1String("show") && arguments.size() <= 2) {
-        const QString which = arguments.value(1, QStringLiteral("all"));
-        if (which == QLatin1String("all")) {
-            // Up to the first failure: a meter that is off would make each
-            // of the others wait out its own prompt time as well.
-            for (int i = 0; i < int(std::size(Words)); ++i) {
-                if (const int status = tool.Setting(i, AskCurrentSetting); status != ToolExit::Done)
-                    return status;
-            }
-            return ToolExit::Done;
+    const QString verb = words.value(0);
+    if (verb.isEmpty())
+        return Text(TextId::ToolMeterAction);
+    // How many words each action takes after its own.
+    qsizetype most = 0;
+    if (verb == QLatin1String("show")) {
+        action.kind = MeterAction::Kind::ShowSettings;
+        most = 1;
+        const QString which = words.value(1, QStringLiteral("all"));
+        if (which != QLatin1String("all")) {
+            const std::optional<int> index = SettingIndex(which);
+            if (!index)
+                return Text(TextId::ToolMeterUnknownSetting).arg(which);
+            action.setting = *index;
         }
-        const std::optional<int> index = SettingIndex(which);
+    } else if (verb == QLatin1String("set")) {
+        action.kind = MeterAction::Kind::SetSetting;
+        most = 2;
+        if (words.size() < 2)
+            return Text(TextId::ToolMeterSetNeedsSetting);
+        const std::optional<int> index = SettingIndex(words[1]);
         if (!index)
-            return Usage(prompter, QStringLiteral("unknown setting '%1'").arg(which));
-        return tool.Setting(*index, AskCurrentSetting);
-    }
-    if (action == QLatin1String("set") && arguments.size() == 3) {
-        const std::optional<int> index = SettingIndex(arguments[1]);
-        if (!index)
-            return Usage(prompter, QStringLiteral("unknown setting '%1'").arg(arguments[1]));
-        const std::optional<char> value = ValueCharacter(*index, arguments[2]);
+            return Text(TextId::ToolMeterUnknownSetting).arg(words[1]);
+        if (words.size() < 3)
+            return Text(TextId::ToolMeterSetNeedsValue).arg(words[1]);
+        const std::optional<char> value = ValueCharacter(*index, words[2]);
         if (!value)
-            return Usage(prompter, QStringLiteral("'%1' is no value of %2").arg(arguments[2], arguments[1]));
-        return tool.Setting(*index, *value);
+            return Text(TextId::ToolMeterNoSuchValue).arg(words[2], words[1]);
+        action.setting = *index;
+        action.value = *value;
+    } else if (verb == QLatin1String("clear")) {
+        action.kind = MeterAction::Kind::ClearMemory;
+        if (!yes && words.size() == 1)
+            return Text(TextId::ToolMeterClearNeedsYes);
+    } else {
+        return Text(TextId::ToolMeterActionRefused).arg(verb);
     }
-    if (action == QLatin1String("clear") && arguments.size() <= 2) {
-        if (arguments.value(1) != QLatin1String("--yes"))
-            return Usage(prompter, QStringLiteral("clear erases the meter's memory: say so with --yes"));
-        return tool.Clear();
-    }
-    return Usage(prompter, QStringLiteral("meter takes show, set or clear"));
+    if (words.size() > most + 1)
+        return Text(TextId::ToolWordTooMany).arg(words[most + 1], QStringLiteral("meter ") + verb);
+    if (yes && action.kind != MeterAction::Kind::ClearMemory)
+        return Text(TextId::ToolMeterYesForClear);
+    return QString();
 }
 
-int RunClock(MeterTool& tool, const QStringList& arguments, Prompter& prompter)
+QString ParseClockWords(const QStringList& words, MeterAction& action)
 {
-    const QDateTime snapshot = QDateTime::currentDateTime();
-    const QString action = arguments.value(0);
-    if (action == QLatin1String("show") && arguments.size() == 1)
-        return tool.Clock(ShowClockCommand, snapshot);
-    if (action == QLatin1String("sync") && arguments.size() == 1)
-        return tool.Clock(MatchComputerClockCommand(snapshot), snapshot);
-    if (action == QLatin1String("set") && arguments.size() == 2) {
-        const std::optional<ClockDialogValues> values = ParseClockSetting(arguments[1]);
+    const QString verb = words.value(0);
+    if (verb.isEmpty())
+        return Text(TextId::ToolClockAction);
+    qsizetype most = 0;
+    if (verb == QLatin1String("show")) {
+        action.kind = MeterAction::Kind::ShowClock;
+    } else if (verb == QLatin1String("sync")) {
+        action.kind = MeterAction::Kind::SyncClock;
+    } else if (verb == QLatin1String("set")) {
+        action.kind = MeterAction::Kind::SetClock;
+        most = 1;
+        if (words.size() < 2)
+            return Text(TextId::ToolClockSetNeedsTime);
+        const std::optional<ClockDialogValues> values = ParseClockSetting(words[1]);
         if (!values)
-            return Usage(prompter, QStringLiteral("'%1' is no time of the form \"YYYY-MM-DD HH:MM:SS\" "
-                                                  "from 1980 to 2079").arg(arguments[1]));
-        return tool.Clock(SetClockCommand(*values), snapshot);
+            return Text(TextId::ToolClockTimeRefused).arg(words[1]);
+        action.clock = *values;
+    } else {
+        return Text(TextId::ToolClockActionRefused).arg(verb);
     }
-    return Usage(prompter, QStringLiteral("clock takes show, sync or set \"YYYY-MM-DD HH:MM:SS\""));
+    if (words.size() > most + 1)
+        return Text(TextId::ToolWordTooMany).arg(words[most + 1], QStringLiteral("clock ") + verb);
+    return QString();
 }
 } // namespace
 
-bool IsMeterToolCommand(const QStringList& arguments)
+QString ParseMeterAction(bool clock, const QStringList& words, bool yes, MeterAction& action)
 {
-    const QString first = arguments.value(0);
-    return first == QLatin1String("meter") || first == QLatin1String("clock");
+    return clock ? ParseClockWords(words, action) : ParseMeterWords(words, yes, action);
 }
 
-int RunMeterTool(const QStringList& arguments, SettingsCache& settings, Prompter& prompter)
+int RunMeterTool(const ToolRequest& request, SettingsCache& settings, Prompter& prompter)
 {
-    QStringList rest = arguments.mid(1);
-    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
-        Print(MeterToolHelp());
+    MeterTool tool(settings, prompter, PortChoice{request.port, request.device, PortHints::CommandLine});
+    const MeterAction& action = request.meter;
+    const QDateTime snapshot = QDateTime::currentDateTime();
+    switch (action.kind) {
+    case MeterAction::Kind::ShowSettings:
+        if (action.setting >= 0)
+            return tool.Setting(action.setting, AskCurrentSetting);
+        // Up to the first failure: a meter that is off would make each
+        // of the others wait out its own prompt time as well.
+        for (int i = 0; i < int(std::size(Words)); ++i) {
+            if (const int status = tool.Setting(i, AskCurrentSetting); status != ToolExit::Done)
+                return status;
+        }
         return ToolExit::Done;
+    case MeterAction::Kind::SetSetting: return tool.Setting(action.setting, action.value);
+    case MeterAction::Kind::ClearMemory: return tool.Clear();
+    case MeterAction::Kind::ShowClock: return tool.Clock(ShowClockCommand, snapshot);
+    case MeterAction::Kind::SyncClock: return tool.Clock(MatchComputerClockCommand(snapshot), snapshot);
+    case MeterAction::Kind::SetClock: return tool.Clock(SetClockCommand(action.clock), snapshot);
     }
-    QString error;
-    const std::optional<PortChoice> port = TakePort(rest, error);
-    if (!port)
-        return Usage(prompter, error);
-    MeterTool tool(settings, prompter, *port);
-    if (arguments.first() == QLatin1String("meter"))
-        return RunMeter(tool, rest, prompter);
-    return RunClock(tool, rest, prompter);
-}
-
-QString MeterToolHelp()
-{
-    return QStringLiteral(
-        "  meter show [code|beeper|time-format|date-format|units|punctuation|language|all]\n"
-        "                              show the meter's settings (all: one line each)\n"
-        "  meter set SETTING VALUE     change one: code 1..16, beeper on|off, time-format 12h|24h,\n"
-        "                              date-format mdy|dmy, units mgdl|mmol, punctuation point|comma,\n"
-        "                              language English|Spanish|...|British\n"
-        "  meter clear --yes           erase the meter's memory\n"
-        "  clock show|sync|set \"YYYY-MM-DD HH:MM:SS\"\n"
-        "                              show the meter's clock beside the computer's, set it to the\n"
-        "                              computer's, or to the time given\n"
-        "  (each takes --port N or --device PATH)\n");
+    return ToolExit::Done;
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 
 class SettingsCache;
 class Prompter;
+struct MeterAction;
+struct ToolRequest;
 
 // "kvr meter ..." and "kvr clock ...": the meter's settings, the clearing of
 // its memory and its clock, each one command over a fresh link, as the
@@ -10,9 +13,8 @@ class Prompter;
 // a usable reply fails with a message, where the program stays silent, so
 // that a script can tell.
 
-// True when `arguments` (without the program's name) is a meter or clock command.
-bool IsMeterToolCommand(const QStringList& arguments);
-// Runs it; the exit status.
-int RunMeterTool(const QStringList& arguments, SettingsCache& settings, Prompter& prompter);
-// The lines of the overview that name these commands.
-QString MeterToolHelp();
+// The words after "meter" (or "clock" when `clock`) as the one command they
+// ask for; an error text when they ask for none. `yes` is --yes.
+QString ParseMeterAction(bool clock, const QStringList& words, bool yes, MeterAction& action);
+// Runs the request's meter action; the exit status.
+int RunMeterTool(const ToolRequest& request, SettingsCache& settings, Prompter& prompter);

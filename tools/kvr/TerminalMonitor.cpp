@@ -8,14 +8,14 @@ namespace {
 constexpr int BarWidth = 30;
 } // namespace
 
-TerminalMonitor::TerminalMonitor(std::function<void()> cancel, std::FILE* terminal)
-    : m_interrupts(std::move(cancel)), m_terminal(terminal)
+TerminalMonitor::TerminalMonitor(std::function<void()> cancel, std::FILE* terminal, bool redraws)
+    : m_interrupts(std::move(cancel)), m_terminal(terminal), m_redraws(redraws)
 {
 }
 
 TerminalMonitor::~TerminalMonitor()
 {
-    if (m_terminal && m_drawn) {
+    if (m_terminal && m_drawn && m_redraws) {
         std::fputc('\n', m_terminal);
         std::fflush(m_terminal);
     }
@@ -59,6 +59,15 @@ void TerminalMonitor::Draw()
 {
     if (!m_terminal)
         return;
+    if (!m_redraws) {
+        if (m_status.isEmpty() || m_status == m_shownStatus)
+            return;
+        m_shownStatus = m_status;
+        const QByteArray line = m_status.toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), m_terminal);
+        std::fflush(m_terminal);
+        return;
+    }
     // Back to the start of the line, the line, then clear what an earlier,
     // longer line left behind.
     const QByteArray bytes = '\r' + Line().toLocal8Bit() + "\033[K";
@@ -70,5 +79,6 @@ void TerminalMonitor::Draw()
 std::unique_ptr<LinkMonitor> ConsoleLinkOwner::CreateMonitor(std::function<void()> cancel)
 {
     std::FILE* terminal = isatty(fileno(stderr)) ? stderr : nullptr;
-    return std::make_unique<TerminalMonitor>(std::move(cancel), terminal);
+    const QByteArray kind = qgetenv("TERM");
+    return std::make_unique<TerminalMonitor>(std::move(cancel), terminal, !kind.isEmpty() && kind != "dumb");
 }

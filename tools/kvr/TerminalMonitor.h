@@ -9,12 +9,16 @@
 
 // What a meter link shows in a terminal: one line on standard error with the
 // status text, a bar and, while downloading, the entries received of the
-// count, redrawn in place. Without a terminal nothing is drawn. Either way
-// Ctrl+C cancels the link, as the link window's Cancel does.
+// count, redrawn in place. A terminal that cannot redraw (TERM=dumb, or no
+// TERM) gets each status text on a line of its own and no bar. Without a
+// terminal nothing is drawn. Either way Ctrl+C cancels the link, as the link
+// window's Cancel does.
 class TerminalMonitor : public LinkMonitor
 {
 public:
-    TerminalMonitor(std::function<void()> cancel, std::FILE* terminal);
+    // `redraws`: the terminal takes a carriage return and the escape
+    // sequence that clears the rest of the line.
+    TerminalMonitor(std::function<void()> cancel, std::FILE* terminal, bool redraws = true);
     // Ends the progress line, so that what follows starts on a line of its own.
     ~TerminalMonitor() override;
 
@@ -29,6 +33,8 @@ private:
 
     InterruptWatch m_interrupts;
     std::FILE* m_terminal; // null: draw nothing
+    bool m_redraws;
+    QString m_shownStatus; // without redraws: the status text last written
     QString m_status;
     bool m_counting = false; // the downloading stage counts entries
     int m_maximum = 0;

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "MeterTool.h"
+#include "framework/Text.h"
 #include "graphs/ChartKind.h"
 
 namespace {
@@ -19,8 +21,6 @@ constexpr ChartKindName ChartKindNames[] = {
     {"timerange", ChartKind::TimeRange}, {"xy", ChartKind::XYScatter},  {"stacked", ChartKind::StackedBar},
 };
 
-constexpr QLatin1StringView kKindNames("main, target, dow, timerange, xy or stacked");
-
 // 0 for a name that is no kind.
 int ChartKindNamed(const QString& name)
 {
@@ -31,79 +31,100 @@ int ChartKindNamed(const QString& name)
     return 0;
 }
 
-struct CommandName {
-    const char* name;
-    ToolCommand command;
+// Every option of every command, each a bit of the commands' option sets.
+enum Option : uint32_t {
+    Output = 1u << 0,
+    Port = 1u << 1,
+    Device = 1u << 2,
+    Capture = 1u << 3,
+    Trace = 1u << 4,
+    OldestFirst = 1u << 5,
+    Plain = 1u << 6,
+    Json = 1u << 7,
+    SelectedNone = 1u << 8,
+    Logbook = 1u << 9,
+    Yes = 1u << 10,
+    Kind = 1u << 11,
+    By = 1u << 12,
+    Size = 1u << 13,
+    From = 1u << 14,
+    To = 1u << 15,
 };
 
-constexpr CommandName Commands[] = {
-    {"download", ToolCommand::Download},
-    {"dump", ToolCommand::Dump},
-    {"stats", ToolCommand::Stats},
-    {"export-csv", ToolCommand::ExportCsv},
-    {"export-text", ToolCommand::ExportText},
-    {"chart", ToolCommand::Chart},
-    {"render", ToolCommand::Render},
-    {"logbook", ToolCommand::Logbook},
-    {"print", ToolCommand::Print},
-    {"summary", ToolCommand::Summary},
+struct OptionSpec {
+    const char* name; // the canonical spelling
+    Option option;
+    bool ToolRequest::*flag; // an option without a value: the flag it sets
 };
 
-std::optional<ToolCommand> FindCommand(const QString& name)
+constexpr OptionSpec Options[] = {
+    {"-o", Output, nullptr},
+    {"--port", Port, nullptr},
+    {"--device", Device, nullptr},
+    {"--capture", Capture, nullptr},
+    {"--trace", Trace, nullptr},
+    {"--oldest-first", OldestFirst, &ToolRequest::oldestFirst},
+    {"--plain", Plain, &ToolRequest::plain},
+    {"--json", Json, &ToolRequest::json},
+    {"--selected-none", SelectedNone, &ToolRequest::selectedNone},
+    {"--logbook", Logbook, &ToolRequest::logbook},
+    {"--yes", Yes, &ToolRequest::yes},
+    {"--kind", Kind, nullptr},
+    {"--by", By, nullptr},
+    {"--size", Size, nullptr},
+    {"--from", From, nullptr},
+    {"--to", To, nullptr},
+};
+
+const OptionSpec* FindOption(const QString& name)
 {
-    for (const CommandName& c : Commands) {
-        if (name == QLatin1String(c.name))
-            return c.command;
-    }
-    return std::nullopt;
-}
-
-// The options that take no value: each sets one flag of the request.
-struct FlagOption {
-    const char* name;
-    ToolCommand command;
-    bool ToolRequest::*flag;
-};
-
-constexpr FlagOption FlagOptions[] = {
-    {"--oldest-first", ToolCommand::ExportCsv, &ToolRequest::oldestFirst},
-    {"--plain", ToolCommand::ExportCsv, &ToolRequest::plain},
-    {"--json", ToolCommand::Stats, &ToolRequest::json},
-    {"--selected-none", ToolCommand::Print, &ToolRequest::selectedNone},
-    {"--logbook", ToolCommand::Print, &ToolRequest::logbook},
-};
-
-const FlagOption* FindFlag(const QString& option)
-{
-    for (const FlagOption& flag : FlagOptions) {
-        if (option == QLatin1String(flag.name))
-            return &flag;
+    for (const OptionSpec& spec : Options) {
+        if (name == QLatin1String(spec.name))
+            return &spec;
     }
     return nullptr;
 }
 
-bool TakesFile(ToolCommand command)
-{
-    return command != ToolCommand::Download;
-}
+// What follows a command's options.
+enum class Operands { None, OneFile, Words };
 
-// Which options a command knows.
-bool Knows(ToolCommand command, const QString& option)
+// Where -o goes: nowhere (no -o); text, which "-" or no -o sends to standard
+// output; or a file of its own, which standard output is not.
+enum class OutputKind { None, Text, File };
+
+struct CommandSpec {
+    const char* name;
+    ToolCommand command;
+    uint32_t options;
+    Operands operands;
+    OutputKind output;
+};
+
+constexpr uint32_t PortOptions = Port | Device;
+
+constexpr CommandSpec Commands[] = {
+    {"download", ToolCommand::Download, Output | PortOptions | Capture | Trace, Operands::None, OutputKind::File},
+    {"dump", ToolCommand::Dump, 0, Operands::OneFile, OutputKind::None},
+    {"stats", ToolCommand::Stats, Json, Operands::OneFile, OutputKind::None},
+    {"export-csv", ToolCommand::ExportCsv, Output | OldestFirst | Plain, Operands::OneFile, OutputKind::Text},
+    {"export-text", ToolCommand::ExportText, Output, Operands::OneFile, OutputKind::Text},
+    {"chart", ToolCommand::Chart, Output | Kind | By, Operands::OneFile, OutputKind::File},
+    {"render", ToolCommand::Render, Output | Size, Operands::OneFile, OutputKind::File},
+    {"logbook", ToolCommand::Logbook, Output, Operands::OneFile, OutputKind::Text},
+    {"print", ToolCommand::Print, Output | SelectedNone | Logbook, Operands::OneFile, OutputKind::File},
+    {"summary", ToolCommand::Summary, Output | From | To, Operands::OneFile, OutputKind::File},
+    {"meter", ToolCommand::Meter, PortOptions | Yes, Operands::Words, OutputKind::None},
+    {"clock", ToolCommand::Clock, PortOptions, Operands::Words, OutputKind::None},
+    {"help", ToolCommand::Help, 0, Operands::Words, OutputKind::None},
+};
+
+const CommandSpec* FindCommand(const QString& name)
 {
-    if (option == QLatin1String("-o"))
-        return command != ToolCommand::Dump && command != ToolCommand::Stats;
-    if (option == QLatin1String("--port") || option == QLatin1String("--device") ||
-        option == QLatin1String("--capture") || option == QLatin1String("--trace"))
-        return command == ToolCommand::Download;
-    if (const FlagOption* flag = FindFlag(option))
-        return command == flag->command;
-    if (option == QLatin1String("--kind") || option == QLatin1String("--by"))
-        return command == ToolCommand::Chart;
-    if (option == QLatin1String("--size"))
-        return command == ToolCommand::Render;
-    if (option == QLatin1String("--from") || option == QLatin1String("--to"))
-        return command == ToolCommand::Summary;
-    return false;
+    for (const CommandSpec& c : Commands) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
 }
 
 // One option as written: "-o FILE", "-oFILE", "--output FILE", "--output=FILE",
@@ -162,12 +183,127 @@ bool IsHelp(const QString& argument)
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
+bool EndsWith(const QString& name, QLatin1StringView suffix)
+{
+    return name.endsWith(suffix, Qt::CaseInsensitive);
+}
+
+// The value of an option that takes one, into the request; an error when it
+// is none of the option's values.
+QString TakeValue(Option option, const QString& spelled, const QString& value, ToolRequest& request)
+{
+    switch (option) {
+    case Output: request.output = value; break;
+    case Capture: request.capture = value; break;
+    case Trace: request.trace = value; break;
+    case Device: request.device = value; break;
+    case Kind:
+        request.chartKind = ChartKindNamed(value);
+        if (request.chartKind == 0)
+            return Text(TextId::ToolKindRefused).arg(value);
+        break;
+    case By:
+        if (value == QLatin1String("ranges"))
+            request.byEvents = false;
+        else if (value == QLatin1String("events"))
+            request.byEvents = true;
+        else
+            return Text(TextId::ToolByRefused).arg(value);
+        break;
+    case Size: {
+        const QStringList parts = value.split(u'x');
+        bool wide = false;
+        bool high = false;
+        if (parts.size() == 2)
+            request.size = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
+        if (!wide || !high || request.size.width() < 1 || request.size.height() < 1)
+            return Text(TextId::ToolSizeRefused).arg(value);
+        break;
+    }
+    case From:
+    case To: {
+        const int32_t day = DayNumber(value);
+        if (day == 0)
+            return Text(TextId::ToolDayRefused).arg(spelled, value);
+        (option == From ? request.fromDate : request.toDate) = day;
+        break;
+    }
+    case Port: {
+        bool number = false;
+        request.port = value.toInt(&number);
+        if (!number || request.port < 1 || request.port > 4)
+            return Text(TextId::ToolPortRefused).arg(value);
+        break;
+    }
+    default: break;
+    }
+    return QString();
+}
+
+// What the options say together, once all are read.
+QString CheckCombination(const CommandSpec& spec, const ToolRequest& request)
+{
+    const QString name = QLatin1String(spec.name);
+    if (spec.output == OutputKind::File && request.output == QLatin1String("-"))
+        return Text(TextId::ToolNoStandardOutput).arg(name);
+    switch (spec.command) {
+    case ToolCommand::Chart:
+        if (request.chartKind == 0)
+            return Text(TextId::ToolChartNeedsKind);
+        if (request.byEvents.has_value() && request.chartKind != ChartKind::StackedBar)
+            return Text(TextId::ToolByForStackedOnly);
+        break;
+    case ToolCommand::Render:
+        if (request.output.isEmpty())
+            return Text(TextId::ToolNeedsPictureOutput);
+        if (!EndsWith(request.output, QLatin1String(".png")) && !EndsWith(request.output, QLatin1String(".svg")) &&
+            !EndsWith(request.output, QLatin1String(".pdf")))
+            return Text(TextId::ToolPictureSuffix).arg(request.output);
+        break;
+    case ToolCommand::ExportCsv:
+        if (request.plain && request.oldestFirst)
+            return Text(TextId::ToolPlainAndOldestFirst);
+        break;
+    case ToolCommand::Print:
+    case ToolCommand::Summary:
+        if (request.output.isEmpty())
+            return Text(TextId::ToolNeedsPdfOutput).arg(name);
+        if (!EndsWith(request.output, QLatin1String(".pdf")))
+            return Text(TextId::ToolPdfSuffix).arg(name, request.output);
+        if (request.logbook && request.selectedNone)
+            return Text(TextId::ToolLogbookAndSelectedNone);
+        if (request.fromDate != 0 && request.toDate != 0 && request.fromDate > request.toDate)
+            return Text(TextId::ToolFromAfterTo);
+        break;
+    default: break;
+    }
+    if (request.port != 0 && !request.device.isEmpty())
+        return Text(TextId::ToolPortAndDevice);
+    return QString();
+}
+
+// The words after help: none for the overview, or one command's name.
+ParsedArguments HelpOf(const QStringList& words)
+{
+    ToolRequest help;
+    if (words.size() > 1)
+        return Refused(QString(), Text(TextId::ToolHelpTakesOne).arg(words.size()));
+    if (words.size() == 1) {
+        const CommandSpec* topic = FindCommand(words.first());
+        if (!topic)
+            return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(words.first()));
+        if (topic->command != ToolCommand::Help)
+            help.helpTopic = words.first();
+    }
+    return Accepted(help);
+}
+
 } // namespace
 
 ParsedArguments ParseToolArguments(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        return Refused(QString(), QStringLiteral("no command given"));
+        return Refused(QString(), Text(TextId::ToolNoCommand));
 
     const QString& first = arguments.first();
     ToolRequest request;
@@ -177,13 +313,13 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         request.command = ToolCommand::Version;
         return Accepted(request);
     }
-    const std::optional<ToolCommand> command = FindCommand(first);
-    if (!command) {
+    const CommandSpec* spec = FindCommand(first);
+    if (!spec) {
         if (first.startsWith(u'-'))
-            return Refused(QString(), QStringLiteral("%1 must stand alone or follow a command").arg(first));
-        return Refused(QString(), QStringLiteral("unknown command '%1'").arg(first));
+            return Refused(QString(), Text(TextId::ToolOptionBeforeCommand).arg(first));
+        return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(first));
     }
-    request.command = *command;
+    request.command = spec->command;
 
     // Help wins over everything else on the line, so that a half-written
     // command line can still ask for it.
@@ -192,126 +328,79 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
             break;
         if (IsHelp(argument)) {
             ToolRequest help;
-            help.helpTopic = first;
+            if (spec->command != ToolCommand::Help)
+                help.helpTopic = first;
             return Accepted(help);
         }
     }
 
-    QStringList seen;
-    QStringList files;
+    uint32_t seen = 0;
+    QStringList operands;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         // A lone "-" is standard input, a file like any other.
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            files.append(argument);
+            operands.append(argument);
             continue;
         }
         if (argument == QLatin1String("--")) {
             optionsEnded = true;
             continue;
         }
-        const OptionWord option = SplitOption(argument);
-        if (!Knows(*command, option.name))
-            return Refused(first, QStringLiteral("%1 does not take the option %2").arg(first, option.spelled));
-        if (seen.contains(option.name))
-            return Refused(first, QStringLiteral("%1 is given twice").arg(option.spelled));
-        seen.append(option.name);
-        if (const FlagOption* flag = FindFlag(option.name)) {
-            if (option.attachedValue)
-                return Refused(first, QStringLiteral("%1 takes no value").arg(option.spelled));
-            request.*(flag->flag) = true;
+        const OptionWord word = SplitOption(argument);
+        const OptionSpec* option = FindOption(word.name);
+        if (!option || (spec->options & option->option) == 0)
+            return Refused(first, Text(TextId::ToolUnknownOption).arg(first, word.spelled));
+        if (seen & option->option)
+            return Refused(first, Text(TextId::ToolOptionTwice).arg(word.spelled));
+        seen |= option->option;
+        if (option->flag) {
+            if (word.attachedValue)
+                return Refused(first, Text(TextId::ToolOptionTakesNoValue).arg(word.spelled));
+            request.*(option->flag) = true;
             continue;
         }
         QString value;
-        if (option.attachedValue)
-            value = *option.attachedValue;
+        if (word.attachedValue)
+            value = *word.attachedValue;
         else if (i + 1 < arguments.size())
             value = arguments[++i];
         if (value.isEmpty())
-            return Refused(first, QStringLiteral("%1 needs a value").arg(option.spelled));
-        if (option.name == QLatin1String("-o")) {
-            request.output = value;
-        } else if (option.name == QLatin1String("--capture")) {
-            request.capture = value;
-        } else if (option.name == QLatin1String("--trace")) {
-            request.trace = value;
-        } else if (option.name == QLatin1String("--device")) {
-            request.device = value;
-        } else if (option.name == QLatin1String("--kind")) {
-            const int kind = ChartKindNamed(value);
-            if (kind == 0)
-                return Refused(first, QStringLiteral("--kind takes %1, not '%2'").arg(kKindNames, value));
-            request.chartKind = kind;
-        } else if (option.name == QLatin1String("--by")) {
-            if (value == QLatin1String("ranges"))
-                request.byEvents = false;
-            else if (value == QLatin1String("events"))
-                request.byEvents = true;
-            else
-                return Refused(first, QStringLiteral("--by takes ranges or events, not '%1'").arg(value));
-        } else if (option.name == QLatin1String("--size")) {
-            const QStringList parts = value.split(u'x');
-            bool wide = false;
-            bool high = false;
-            if (parts.size() == 2)
-                request.size = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
-            if (!wide || !high || request.size.width() < 1 || request.size.height() < 1)
-                return Refused(first, QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not '%1'").arg(value));
-        } else if (option.name == QLatin1String("--from") || option.name == QLatin1String("--to")) {
-            const int32_t day = DayNumber(value);
-            if (day == 0)
-                return Refused(first,
-                               QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(option.spelled, value));
-            (option.name == QLatin1String("--from") ? request.fromDate : request.toDate) = day;
-        } else if (option.name == QLatin1String("--port")) {
-            bool number = false;
-            request.port = value.toInt(&number);
-            if (!number || request.port < 1 || request.port > 4)
-                return Refused(first, QStringLiteral("--port takes a number from 1 to 4, not '%1'").arg(value));
-        }
+            return Refused(first, Text(TextId::ToolOptionNeedsValue).arg(word.spelled));
+        if (const QString error = TakeValue(option->option, word.spelled, value, request); !error.isEmpty())
+            return Refused(first, error);
     }
 
-    if (*command == ToolCommand::Chart && request.chartKind == 0)
-        return Refused(first, QStringLiteral("chart needs --kind %1").arg(kKindNames));
-    if (request.byEvents.has_value() && request.chartKind != ChartKind::StackedBar)
-        return Refused(first, QStringLiteral("--by is for --kind stacked only"));
-    if (*command == ToolCommand::Render) {
-        const QString suffix = request.output.section(u'.', -1).toLower();
-        if (request.output.isEmpty() || !request.output.contains(u'.') ||
-            (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")))
-            return Refused(first, QStringLiteral("render needs -o FILE.png, FILE.svg or FILE.pdf"));
-    }
-    if (request.plain && request.oldestFirst)
-        return Refused(first, QStringLiteral("--plain writes the oldest first; --oldest-first is for the "
-                                             "comma-delimited export"));
-    if (*command == ToolCommand::Print) {
-        if (QStringView(request.output).right(4).compare(u".pdf", Qt::CaseInsensitive) != 0)
-            return Refused(first, QStringLiteral("print needs -o FILE.pdf"));
-        if (request.logbook && request.selectedNone)
-            return Refused(first, QStringLiteral("--logbook and --selected-none cannot be given together"));
-    }
-    if (*command == ToolCommand::Summary) {
-        if (request.output.isEmpty() || QFileInfo(request.output).suffix().toLower() != QLatin1String("pdf"))
-            return Refused(first, QStringLiteral("summary needs -o FILE.pdf"));
-        if (request.fromDate != 0 && request.toDate != 0 && request.fromDate > request.toDate)
-            return Refused(first, QStringLiteral("--from is after --to"));
-    }
-    if (request.port != 0 && !request.device.isEmpty())
-        return Refused(first, QStringLiteral("--port and --device cannot be given together"));
-    if (!TakesFile(*command)) {
-        if (!files.isEmpty())
-            return Refused(first, QStringLiteral("%1 takes no file name; name the new file with -o").arg(first));
+    if (const QString error = CheckCombination(*spec, request); !error.isEmpty())
+        return Refused(first, error);
+    // Text that goes to standard output by default goes there for "-o -" too.
+    if (spec->output == OutputKind::Text && request.output == QLatin1String("-"))
+        request.output.clear();
+
+    switch (spec->operands) {
+    case Operands::Words:
+        if (spec->command == ToolCommand::Help)
+            return HelpOf(operands);
+        if (const QString error =
+                ParseMeterAction(spec->command == ToolCommand::Clock, operands, request.yes, request.meter);
+            !error.isEmpty())
+            return Refused(first, error);
         return Accepted(request);
+    case Operands::None:
+        if (!operands.isEmpty())
+            return Refused(first, Text(TextId::ToolTakesNoFile).arg(first));
+        return Accepted(request);
+    case Operands::OneFile: break;
     }
-    if (files.isEmpty())
-        return Refused(first, QStringLiteral("%1 needs the %2 file to read")
-                                  .arg(first, *command == ToolCommand::Render ? QStringLiteral(".kvg")
-                                                                              : QStringLiteral(".kvr")));
-    if (files.size() > 1)
-        return Refused(first, QStringLiteral("%1 reads one file, not %2").arg(first).arg(files.size()));
-    if (files.first().isEmpty())
-        return Refused(first, QStringLiteral("the file name is empty"));
-    request.file = files.first();
+    if (operands.isEmpty())
+        return Refused(first, Text(TextId::ToolNeedsFile)
+                                  .arg(first, spec->command == ToolCommand::Render ? QStringLiteral(".kvg")
+                                                                                   : QStringLiteral(".kvr")));
+    if (operands.size() > 1)
+        return Refused(first, Text(TextId::ToolOneFile).arg(first).arg(operands.size()));
+    if (operands.first().isEmpty())
+        return Refused(first, Text(TextId::ToolEmptyFileName));
+    request.file = operands.first();
     return Accepted(request);
 }

@@ -6,8 +6,35 @@
 #include <QString>
 #include <QStringList>
 
+#include "meter/MeterClock.h"
+
 // What one run of kvr is asked to do.
-enum class ToolCommand { Help, Version, Download, Dump, Stats, ExportCsv, ExportText, Chart, Render, Logbook, Print, Summary };
+enum class ToolCommand {
+    Help,
+    Version,
+    Download,
+    Dump,
+    Stats,
+    ExportCsv,
+    ExportText,
+    Chart,
+    Render,
+    Logbook,
+    Print,
+    Summary,
+    Meter,
+    Clock
+};
+
+// kvr meter and kvr clock: the one command they send, checked before any
+// port is opened.
+struct MeterAction {
+    enum class Kind { ShowSettings, SetSetting, ClearMemory, ShowClock, SyncClock, SetClock };
+    Kind kind = Kind::ShowSettings;
+    int setting = -1;        // the index into MeterSettings(); -1: every setting (show)
+    char value = '?';        // the value character to set
+    ClockDialogValues clock; // SetClock: the time to set
+};
 
 struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
@@ -24,11 +51,13 @@ struct ToolRequest {
     bool json = false;            // stats: --json
     bool selectedNone = false;    // print: the selected readings, of which there are none
     bool logbook = false;         // print: --logbook, the logbook's pages
+    bool yes = false;             // meter clear: --yes
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size
     int32_t fromDate = 0; // summary: --from as YYYYMMDD; 0: the default period's
     int32_t toDate = 0;   // summary: --to
+    MeterAction meter;    // meter and clock
 };
 
 struct ParsedArguments {
@@ -39,5 +68,6 @@ struct ParsedArguments {
     QString command;
 };
 
-// `arguments` without the program's own name.
+// `arguments` without the program's own name. Every command's options are
+// read by the one scanner, so that each is spelled, checked and refused alike.
 ParsedArguments ParseToolArguments(const QStringList& arguments);

@@ -28,10 +28,11 @@ namespace {
 
 // An export's bytes to standard output, or to the file -o names, written
 // whole as the program writes its exports.
-int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter)
+int Deliver(const QByteArray& bytes, const QString& output, Prompter& prompter,
+            TextBytes encoding = TextBytes::Windows1252)
 {
     if (output.isEmpty())
-        return WriteStandardOutput(bytes, prompter) ? ToolExit::Done : ToolExit::FileFailed;
+        return WriteStandardOutput(bytes, prompter, encoding) ? ToolExit::Done : ToolExit::FileFailed;
     QString reason;
     if (!WriteWholeFile(output, bytes, reason)) {
         prompter.Warning(Text(TextId::ExportWriteFailed), output + QStringLiteral(": ") + reason);
@@ -123,7 +124,7 @@ int RunExportCsv(ToolEnvironment& environment, const ToolRequest& request)
 {
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
         if (request.plain)
-            return Deliver(BuildPlainCsvExport(document), request.output, environment.prompter);
+            return Deliver(BuildPlainCsvExport(document), request.output, environment.prompter, TextBytes::Utf8);
         const CommaExportOrder order = request.oldestFirst ? CommaExportOrder::OldestFirst : CommaExportOrder::NewestFirst;
         return Deliver(BuildCommaDelimitedExport(document, order), request.output, environment.prompter);
     });

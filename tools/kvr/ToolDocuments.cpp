@@ -68,6 +68,48 @@ OutputTarget ResolveOutputTarget(const QString& output, const QString& extension
     return {OutputTarget::Kind::File, path};
 }
 
+QString TargetFolder(const OutputTarget& target)
+{
+    switch (target.kind) {
+    case OutputTarget::Kind::Folder: return target.path;
+    case OutputTarget::Kind::File: return QFileInfo(target.path).path();
+    case OutputTarget::Kind::Refused: break;
+    }
+    return QStringLiteral(".");
+}
+
+bool CanWriteIn(const QString& folder, QString& reason)
+{
+    // More than a full meter's document: 999 readings of 14 bytes and its texts.
+    constexpr size_t ProbeSize = 64 * 1024;
+    QByteArray name = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".kvr-probe-XXXXXX")));
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const QByteArray filler(qsizetype(ProbeSize), '\0');
+    size_t written = 0;
+    int error = 0;
+    while (written < ProbeSize) {
+        const ssize_t got = ::write(descriptor, filler.constData() + written, ProbeSize - written);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += size_t(got);
+    }
+    if (error == 0 && ::fsync(descriptor) != 0)
+        error = errno;
+    ::close(descriptor);
+    ::unlink(name.constData());
+    if (error != 0)
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    return error == 0;
+}
+
 void ShowRefusedOutput(const QString& output, Prompter& prompter)
 {
     prompter.Warning(QStringLiteral("%1 is neither a regular file nor a folder; nothing was saved.").arg(output),

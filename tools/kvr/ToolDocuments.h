@@ -46,6 +46,13 @@ struct OutputTarget {
 OutputTarget ResolveOutputTarget(const QString& output, const QString& extension);
 // Says why a refused target is refused.
 void ShowRefusedOutput(const QString& output, Prompter& prompter);
+// The folder a new document of `target` goes into ("." without -o).
+QString TargetFolder(const OutputTarget& target);
+// Whether a file as large as a full meter's document can be written in
+// `folder` now: a probe file is written, flushed to disk and removed. False
+// with the system's words in `reason` (a full disk, no permission, a path
+// through a file).
+bool CanWriteIn(const QString& folder, QString& reason);
 
 // The document manager of one command, without windows: the program's
 // readings template, the program's open and save with their messages. Its

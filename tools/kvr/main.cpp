@@ -41,6 +41,8 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::Logbook: return RunLogbook(environment, request);
     case ToolCommand::Print: return RunPrint(environment, request);
     case ToolCommand::Summary: return RunSummary(environment, request);
+    case ToolCommand::Meter:
+    case ToolCommand::Clock: return RunMeterTool(request, settings, prompter);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
@@ -58,16 +60,14 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const bool meterCommand = IsMeterToolCommand(arguments);
-    const ParsedArguments parsed = meterCommand ? ParsedArguments{} : ParseToolArguments(arguments);
+    const ParsedArguments parsed = ParseToolArguments(arguments);
 
     // The meter link waits through Qt's event loop, as it does in the
     // program. Charts are drawn with fonts, which take a GUI application:
     // offscreen, so that no display is needed; so are printed pages.
     std::unique_ptr<QCoreApplication> application;
-    if (!meterCommand && parsed.ok &&
-        (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print ||
-         parsed.request.command == ToolCommand::Summary)) {
+    if (parsed.ok && (parsed.request.command == ToolCommand::Render || parsed.request.command == ToolCommand::Print ||
+                      parsed.request.command == ToolCommand::Summary)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -76,17 +76,9 @@ int main(int argc, char* argv[])
     }
     ConsolePrompter prompter;
 
-    if (meterCommand) {
-        ProfileStore profile;
-        SettingsCache settings(profile, prompter);
-        settings.Load();
-        const int status = RunMeterTool(arguments, settings, prompter);
-        prompter.Finish(status);
-        return status;
-    }
     if (!parsed.ok) {
-        const QByteArray usage =
-            QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command)).toLocal8Bit();
+        const QString text = QStringLiteral("kvr: %1\n%2\n").arg(parsed.error, UsageHint(parsed.command));
+        const QByteArray usage = (IsTerminal(stderr) ? TerminalSafe(text) : text).toLocal8Bit();
         std::fwrite(usage.constData(), 1, size_t(usage.size()), stderr);
         return ToolExit::UsageError;
     }
