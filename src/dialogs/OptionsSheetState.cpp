@@ -11,10 +11,16 @@
 
 namespace {
 // What the spins can show: a hand-edited value beyond the range shows, and
-// is then stored, as the end of the range.
+// is then stored, as the nearest end of the range. The profile holds signed
+// numbers, so a stored -5 lies below the range, not far above it.
+uint32_t Clamped(uint32_t value, int maximum)
+{
+    return uint32_t(std::clamp(int32_t(value), 0, maximum));
+}
+
 TargetRange Clamped(TargetRange band, int maximum)
 {
-    return {std::min(band.Low, uint32_t(maximum)), std::min(band.High, uint32_t(maximum))};
+    return {Clamped(band.Low, maximum), Clamped(band.High, maximum)};
 }
 } // namespace
 

@@ -28,6 +28,8 @@ private slots:
     void emptyProfileShowsDefaults();
     void pagesLoadWhenFirstShown();
     void handEditedValuesKept();
+    void handEditedTargetsShownInRange_data();
+    void handEditedTargetsShownInRange();
     void reversedBand_data();
     void reversedBand();
     void applyRule_data();
@@ -87,6 +89,42 @@ void TestOptionsSheetState::handEditedValuesKept()
     QCOMPARE(ReadPortNumber(f.store), 7);
     QCOMPARE(ReadSetting(f.store, ProfileKey::PrintChoice), -1);
     QCOMPARE(ReadSetting(f.store, ProfileKey::UnitSetting), 5);
+}
+
+void TestOptionsSheetState::handEditedTargetsShownInRange_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<TargetRange>("mgdl");
+    QTest::addColumn<TargetRange>("mmol");
+    QTest::newRow("below the range") << QByteArray("[Target]\nMGDL_Low=-1\nMMOLL_Low=-5\n") << TargetRange{0, 120}
+                                     << TargetRange{0, 66};
+    QTest::newRow("far below the range")
+        << QByteArray("[Target]\nMGDL_Low=-2147483648\nMGDL_High=-600\nMMOLL_High=-333\nMMOLL_Low=-334\n")
+        << TargetRange{0, 0} << TargetRange{0, 0};
+    QTest::newRow("above the range") << QByteArray("[Target]\nMGDL_High=601\nMMOLL_Low=2147483647\nMMOLL_High=334\n")
+                                     << TargetRange{80, 600} << TargetRange{333, 333};
+    QTest::newRow("the ends of the range") << QByteArray("[Target]\nMGDL_Low=0\nMGDL_High=600\nMMOLL_High=333\n")
+                                           << TargetRange{0, 600} << TargetRange{44, 333};
+}
+
+void TestOptionsSheetState::handEditedTargetsShownInRange()
+{
+    // A hand-made value shows as the nearest value the field holds, and OK
+    // stores what was shown.
+    QFETCH(QByteArray, profile);
+    QFETCH(TargetRange, mgdl);
+    QFETCH(TargetRange, mmol);
+    DialogsFixture f({}, profile);
+    Sheet sheet(f.settings, f.prompter, f.Refresh());
+    sheet.ShowPage(Sheet::TargetPage);
+    QCOMPARE(sheet.Target().ShownMgdl(), mgdl);
+    QCOMPARE(sheet.Target().ShownMmol(), mmol);
+    sheet.StoreShownPages();
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MgdlTargetLow), int(mgdl.Low));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MgdlTargetHigh), int(mgdl.High));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MmolTargetLow), int(mmol.Low));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MmolTargetHigh), int(mmol.High));
+    QVERIFY(f.prompter.messages.isEmpty());
 }
 
 void TestOptionsSheetState::reversedBand_data()
