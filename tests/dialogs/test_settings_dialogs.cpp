@@ -98,6 +98,7 @@ private slots:
     void sheetHandEditedValueChoosesNoButton();
     void sheetRefusedBandOnOk();
     void sheetCancelStoresNothing();
+    void sheetOnUnwritableProfileSaysOnce();
     void sheetDeviceChoice();
     void docPropertiesShowsAndWrites();
     void docPropertiesRefusesReversedBand();
@@ -106,7 +107,7 @@ private slots:
     void timeRangesOpensOnTheDefaults();
     void timeRangesRefusedOverlapStaysOpen();
     void timeRangesTypedTimesAndDelimiter();
-    void timeRangesFailedWriteStaysOpen();
+    void timeRangesUnwritableProfileSaysSoAndCloses();
     void timeRangesCancelStoresNothing();
     void graphRangesOpensOnTheStore();
     void graphRangesSpinEnds();
@@ -223,6 +224,30 @@ void TestSettingsDialogs::sheetCancelStoresNothing()
     QVERIFY(!sheet.isVisible());
     QVERIFY(f.store.writes.isEmpty());
     QCOMPARE(f.refreshes, 0);
+}
+
+void TestSettingsDialogs::sheetOnUnwritableProfileSaysOnce()
+{
+    ProfileFixture profile;
+    ProfileStore store(profile.UnwritablePath());
+    ScriptedPrompter prompter;
+    SettingsCache settings(store, prompter);
+    settings.Load();
+    int refreshes = 0;
+    COptionsPropertySheet sheet(
+        settings, prompter, [&refreshes] { ++refreshes; }, kDevices, nullptr);
+    sheet.show();
+    for (int i = 0; i < sheet.Tabs()->count(); ++i)
+        sheet.Tabs()->setCurrentIndex(i);
+    sheet.PrintPage()->Data()->Buttons()->button(1)->click();
+    sheet.DocLoadPage()->Group(DocLoadPageState::UnitFormat)->Buttons()->button(2)->click();
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save these settings:\n\nprint option\nunit format\n\n"
+                                           "They stay in effect until the program is closed."});
+    QCOMPARE(settings.GetPrintChoice(), 1);
+    QCOMPARE(settings.GetUnitSetting(), 2);
+    QCOMPARE(refreshes, 1);
 }
 
 void TestSettingsDialogs::sheetDeviceChoice()
@@ -468,15 +493,30 @@ void TestSettingsDialogs::timeRangesTypedTimesAndDelimiter()
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
-void TestSettingsDialogs::timeRangesFailedWriteStaysOpen()
+void TestSettingsDialogs::timeRangesUnwritableProfileSaysSoAndCloses()
 {
-    DialogsFixture f("Delimiter");
-    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    ProfileFixture profile;
+    ProfileStore store(profile.UnwritablePath());
+    ScriptedPrompter prompter;
+    {
+        // Nothing changed: nothing to save, nothing to say.
+        CTimeRangesDlg dialog(store, prompter, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+    CTimeRangesDlg dialog(store, prompter, nullptr);
     dialog.show();
+    TypeInto(dialog.Hour(0), "5");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(f.prompter.Texts(), QStringList{"Unable to save logbook delimiter."});
-    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save time ranges."});
+    QCOMPARE(prompter.messages.front().icon, PromptIcon::Warning);
+    // It ends with the ranges shown, for the logbook that asked for them.
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Ranges()[0], (TimeRange{530, 830}));
 }
 
 void TestSettingsDialogs::timeRangesCancelStoresNothing()
