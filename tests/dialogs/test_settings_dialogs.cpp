@@ -103,6 +103,7 @@ private slots:
     void docPropertiesShowsAndWrites();
     void docPropertiesRefusesReversedBand();
     void docPropertiesLimits();
+    void docPropertiesLongCommentFromAFile();
     void downloadLogLines();
     void timeRangesOpensOnTheDefaults();
     void timeRangesRefusedOverlapStaysOpen();
@@ -363,6 +364,45 @@ void TestSettingsDialogs::docPropertiesLimits()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(dialog.Comments(), Qt::Key_Return);
     QCOMPARE(dialog.Comments()->toPlainText(), QString(996, u'a') + "\n\n");
+}
+
+void TestSettingsDialogs::docPropertiesLongCommentFromAFile()
+{
+    // Far beyond what can be typed, without a place to break a line, with
+    // a no-break space and a lone carriage return that the edit shows as a
+    // line break.
+    DialogsFixture f;
+    auto doc = f.Document();
+    const QString stored = QString::fromUtf8("Notes\u00A0A\rB\r\n") + QString(1'000'000, u'x');
+    doc->SetComments(stored);
+    for (const bool ok : {true, false}) {
+        CDocPropertiesDlg dialog(*doc, f.prompter, nullptr);
+        // Wrapped at word boundaries, it would take many seconds to show.
+        QCOMPARE(dialog.Comments()->wordWrapMode(), QTextOption::WrapAnywhere);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.Comments()->toPlainText().size(), stored.size() - 1);
+        QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(doc->GetComments(), stored);
+    }
+    QVERIFY(f.prompter.messages.isEmpty());
+
+    // Edited, it is kept whole too, the no-break space included.
+    CDocPropertiesDlg dialog(*doc, f.prompter, nullptr);
+    dialog.show();
+    dialog.Comments()->setFocus();
+    dialog.Comments()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(dialog.Comments(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(dialog.Comments(), "n");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(doc->GetComments(), QString::fromUtf8("notes\u00A0A\r\nB\r\n") + QString(1'000'000, u'x'));
+
+    // A comment of words still wraps at them.
+    doc->SetComments("Before breakfast, after the walk.");
+    CDocPropertiesDlg words(*doc, f.prompter, nullptr);
+    QCOMPARE(words.Comments()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestSettingsDialogs::downloadLogLines()
