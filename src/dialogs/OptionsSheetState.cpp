@@ -168,7 +168,8 @@ QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
     }
     // The port is read from the profile at every link; the others live in
     // the settings cache until the program ends.
-    const bool port = failureTexts.front() == TextId::UnableToSaveSerialPort;
+    const bool port =
+        std::find(failureTexts.begin(), failureTexts.end(), TextId::UnableToSaveSerialPort) != failureTexts.end();
     return message + QStringLiteral("\n\n") +
            Text(port ? TextId::UnsavedPortAndSettingsInEffect : TextId::UnsavedSettingsInEffect);
 }
