@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "dialogs/DocPropertiesState.h"
@@ -80,6 +81,9 @@ CDocPropertiesDlg::CDocPropertiesDlg(CKvrDoc& document, Prompter& prompter, QWid
     const DocProperties properties = ReadDocProperties(document);
     m_firstName->setText(properties.FirstName);
     m_lastName->setText(properties.LastName);
+    m_storedComments = properties.Comments;
+    if (LongestUnbreakableStretch(properties.Comments) > LongestWordWrappedStretch)
+        m_comments->setWordWrapMode(QTextOption::WrapAnywhere);
     m_comments->setPlainText(CommentsForEdit(properties.Comments));
     m_commentsLength = StoredCommentsLength(m_comments->toPlainText());
     connect(m_comments, &QPlainTextEdit::textChanged, this, &CDocPropertiesDlg::LimitComments);
@@ -120,7 +124,12 @@ void CDocPropertiesDlg::accept()
     DocProperties properties;
     properties.FirstName = m_firstName->text();
     properties.LastName = m_lastName->text();
-    properties.Comments = CommentsForDocument(m_comments->toPlainText());
+    // The edit shows a lone carriage return as a line break, and its plain
+    // text turns a no-break space into a space: comments left alone are
+    // handed back as they came.
+    properties.Comments = m_comments->document()->isModified()
+                              ? CommentsForDocument(m_comments->document()->toRawText())
+                              : m_storedComments;
     properties.Mgdl = m_mgdl->Band();
     properties.Mmol = m_mmol->Band();
     properties.DateOrder = ButtonFlag(m_dateOrder->Chosen());

@@ -54,4 +54,6 @@ private:
     QPushButton* m_cancel;
     // The comments' length as the document will hold it, before the last edit.
     int m_commentsLength = 0;
+    // As the document holds them: kept whole unless the user edits them.
+    QString m_storedComments;
 };

@@ -1,5 +1,9 @@
 #include "dialogs/DocPropertiesState.h"
 
+#include <algorithm>
+
+#include <QTextBoundaryFinder>
+
 #include "document/KvrDoc.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
@@ -64,8 +68,22 @@ QString CommentsForEdit(const QString& stored)
 QString CommentsForDocument(const QString& edited)
 {
     QString text = CommentsForEdit(edited);
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
     text.replace(u'\n', QStringLiteral("\r\n"));
     return text;
+}
+
+int LongestUnbreakableStretch(const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - from);
+        from = at;
+    }
+    return int(longest);
 }
 
 int StoredCommentsLength(const QString& edited)

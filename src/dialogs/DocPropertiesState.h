@@ -36,11 +36,21 @@ bool ApplyDocProperties(CKvrDoc& document, const DocProperties& properties, Prom
 int FlagButton(int32_t flag);
 
 // The document keeps line breaks as its files always had them, CR LF; the
-// edit shows them as plain line feeds.
+// edit shows them as plain line feeds. The edit's own paragraph and line
+// separators (U+2029, U+2028) are line breaks too.
 QString CommentsForEdit(const QString& stored);
 QString CommentsForDocument(const QString& edited);
 // The length a comment will have in the document: a line break counts twice.
 int StoredCommentsLength(const QString& edited);
+
+// Wrapping at word boundaries lays a stretch of text without a place to
+// break out again for each of its lines, in time that grows with the square
+// of its length: a comment from a file may be a million characters without
+// a break. A stretch longer than this is wider than the edit anyway, and
+// such a comment wraps anywhere.
+inline constexpr int LongestWordWrappedStretch = 1000;
+// The length of the longest stretch of `text` with no line-break opportunity.
+int LongestUnbreakableStretch(const QString& text);
 
 // The characters of `text` that the document's 8-bit texts cannot hold,
 // each once, in order.

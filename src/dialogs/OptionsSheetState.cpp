@@ -11,10 +11,16 @@
 
 namespace {
 // What the spins can show: a hand-edited value beyond the range shows, and
-// is then stored, as the end of the range.
+// is then stored, as the nearest end of the range. The profile holds signed
+// numbers, so a stored -5 lies below the range, not far above it.
+uint32_t Clamped(uint32_t value, int maximum)
+{
+    return uint32_t(std::clamp(int32_t(value), 0, maximum));
+}
+
 TargetRange Clamped(TargetRange band, int maximum)
 {
-    return {std::min(band.Low, uint32_t(maximum)), std::min(band.High, uint32_t(maximum))};
+    return {Clamped(band.Low, maximum), Clamped(band.High, maximum)};
 }
 } // namespace
 
@@ -26,8 +32,7 @@ void OptionsPageState::Show()
     m_shown = true;
 }
 
-PortPageState::PortPageState(ProfileStore& store, Prompter& prompter)
-    : m_store(store), m_prompter(prompter)
+PortPageState::PortPageState(SettingsCache& settings) : m_settings(settings), m_store(settings.Store())
 {
 }
 
@@ -45,7 +50,8 @@ bool PortPageState::IsModified() const
 
 void PortPageState::Store()
 {
-    bool saved = WriteSetting(m_store, ProfileKey::Port, m_shownIndex + 1);
+    bool saved =
+        WriteSetting(m_store, ProfileKey::Port, m_shownIndex + 1) || ReadPortNumber(m_store) == m_shownIndex + 1;
     m_storedIndex = m_shownIndex;
     // A device is written only when the user changed it, so that a port
     // left alone keeps following the usual mapping.
@@ -61,7 +67,7 @@ void PortPageState::Store()
     }
     // Unsaved, the next download would quietly use the old port.
     if (!saved)
-        m_prompter.Warning(Text(TextId::UnableToSaveSerialPort));
+        m_settings.ReportUnsaved(TextId::UnableToSaveSerialPort);
 }
 
 TargetPageState::TargetPageState(SettingsCache& settings)
@@ -138,13 +144,45 @@ void DocLoadPageState::Store()
     m_stored = m_shown;
 }
 
+QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
+{
+    if (failureTexts.size() == 1)
+        return Text(failureTexts.front());
+    static constexpr std::pair<int, int> Names[] = {
+        {TextId::UnableToSaveSerialPort, TextId::UnsavedSerialPort},
+        {TextId::UnableToSaveMgdlTarget, TextId::UnsavedMgdlTarget},
+        {TextId::UnableToSaveMmolTarget, TextId::UnsavedMmolTarget},
+        {TextId::UnableToSavePrintOption, TextId::UnsavedPrintOption},
+        {TextId::UnableToSaveDateFormat, TextId::UnsavedDateFormat},
+        {TextId::UnableToSaveTimeFormat, TextId::UnsavedTimeFormat},
+        {TextId::UnableToSaveUnitFormat, TextId::UnsavedUnitFormat},
+        {TextId::UnableToSaveDocTargetFormat, TextId::UnsavedDocTargetFormat},
+        {TextId::UnableToSaveGraphDisplay, TextId::UnsavedGraphDisplay},
+        {TextId::UnableToSaveStackedXAxis, TextId::UnsavedStackedXAxis},
+    };
+    QString message = Text(TextId::UnableToSaveTheseSettings) + u'\n';
+    for (int failure : failureTexts) {
+        const auto name = std::find_if(std::begin(Names), std::end(Names),
+                                       [failure](const std::pair<int, int>& n) { return n.first == failure; });
+        message += u'\n' + (name != std::end(Names) ? Text(name->second) : Text(failure));
+    }
+    // The port is read from the profile at every link; the others live in
+    // the settings cache until the program ends.
+    const bool port =
+        std::find(failureTexts.begin(), failureTexts.end(), TextId::UnableToSaveSerialPort) != failureTexts.end();
+    return message + QStringLiteral("\n\n") +
+           Text(port ? TextId::UnsavedPortAndSettingsInEffect : TextId::UnsavedSettingsInEffect);
+}
+
 OptionsSheetState::OptionsSheetState(SettingsCache& settings, Prompter& prompter,
                                      std::function<void()> refreshReadingViews)
-    : m_port(settings.Store(), prompter)
-    , m_target(settings)
-    , m_print(settings)
-    , m_docLoad(settings)
-    , m_refreshReadingViews(std::move(refreshReadingViews))
+    : m_settings(settings),
+      m_prompter(prompter),
+      m_port(settings),
+      m_target(settings),
+      m_print(settings),
+      m_docLoad(settings),
+      m_refreshReadingViews(std::move(refreshReadingViews))
 {
 }
 
@@ -168,6 +206,9 @@ bool OptionsSheetState::IsApplyEnabled()
 
 void OptionsSheetState::StoreShownPages()
 {
+    // A profile that cannot be written fails every setting: one message, not ten.
+    std::vector<int> unsaved;
+    m_settings.GatherUnsaved(&unsaved);
     bool refresh = false;
     for (int page = 0; page < PageCount; ++page) {
         OptionsPageState& state = PageState(Page(page));
@@ -176,6 +217,9 @@ void OptionsSheetState::StoreShownPages()
         state.Store();
         refresh = refresh || state.ChangesReadingViews();
     }
+    m_settings.GatherUnsaved(nullptr);
+    if (!unsaved.empty())
+        m_prompter.Warning(UnsavedSettingsMessage(unsaved));
     // Once for both pages: each redraw of a converted list warns again.
     if (refresh && m_refreshReadingViews)
         m_refreshReadingViews();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <QString>
 
@@ -43,7 +44,7 @@ inline constexpr int SerialPortCount = 4;
 class PortPageState : public OptionsPageState
 {
 public:
-    PortPageState(ProfileStore& store, Prompter& prompter);
+    explicit PortPageState(SettingsCache& settings);
 
     int ShownIndex() const { return m_shownIndex; }
     void SetShownIndex(int index) { m_shownIndex = index; }
@@ -58,8 +59,8 @@ protected:
     void Load() override;
 
 private:
+    SettingsCache& m_settings;
     ProfileStore& m_store;
-    Prompter& m_prompter;
     int m_shownIndex = 0;
     int m_storedIndex = 0;
     std::array<QString, SerialPortCount> m_shownDevices;
@@ -140,6 +141,10 @@ private:
     std::array<int, GroupCount> m_stored{};
 };
 
+// One message for the settings that could not be saved, given by their
+// warnings in the order they failed: a single one is its own warning.
+QString UnsavedSettingsMessage(const std::vector<int>& failureTexts);
+
 // The four pages in their order, and what OK and Apply do with them.
 class OptionsSheetState
 {
@@ -157,10 +162,13 @@ public:
     void ShowPage(Page page) { PageState(page).Show(); }
     bool IsApplyEnabled();
     // OK and Apply: every page shown so far stores, in page order; then the
-    // readings lists redraw once if a page that shapes them stored.
+    // readings lists redraw once if a page that shapes them stored. The
+    // settings that could not be saved are said once, together.
     void StoreShownPages();
 
 private:
+    SettingsCache& m_settings;
+    Prompter& m_prompter;
     PortPageState m_port;
     TargetPageState m_target;
     PrintPageState m_print;

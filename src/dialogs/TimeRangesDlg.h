@@ -34,10 +34,12 @@ public:
     QPushButton* CancelButton() const { return m_cancel; }
 
     TimeRangesValues Values() const;
-    // After OK: the four ranges as stored, for a logbook started with this dialog.
+    // After OK: the four ranges shown, for a logbook started with this dialog;
+    // stored too, unless the profile could not be written.
     std::array<TimeRange, TimeRangeCount> Ranges() const;
 
-    // OK: the dialog stays open when the ranges are refused or cannot be saved.
+    // OK: the dialog stays open when the ranges are refused; ranges that
+    // cannot be saved are said so and still end the dialog.
     void accept() override;
 
     // At least the dialog's size in dialog units; more where the font needs it.

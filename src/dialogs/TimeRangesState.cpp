@@ -72,19 +72,26 @@ bool StoreTimeRanges(ProfileStore& store, Prompter& prompter, const TimeRangesVa
     case TimeRangesFault::Overlap: prompter.Information(Text(TextId::TimeRangeOverlap)); return false;
     case TimeRangesFault::None: break;
     }
-    std::array<int, ProfileKey::TimeRangeBoundCount> bounds{};
-    for (int k = 0; k < TimeRangeCount; ++k) {
-        bounds[size_t(2 * k)] = ranges[size_t(k)].Start;
-        bounds[size_t(2 * k + 1)] = ranges[size_t(k)].End;
+    // Only what differs from the profile is written, so that OK on a profile
+    // that cannot be written fails only where something would be lost.
+    const auto stored = ReadTimeRangeBounds(store);
+    bool rangesSaved = true;
+    for (int i = 0; i < RangeTimeCount && rangesSaved; ++i) {
+        const TimeRange& range = ranges[size_t(i / 2)];
+        const int bound = i % 2 == 0 ? range.Start : range.End;
+        if (bound != stored[size_t(i)])
+            rangesSaved = store.WriteInt(QLatin1String(ProfileKey::LogBookRanges), ProfileKey::TimeRangeKey(i), bound);
     }
+    const bool delimiterSaved =
+        values.Delimiter == ReadDelimiter(store) || WriteSetting(store, ProfileKey::Delimiter, values.Delimiter);
     // Unsaved, the next logbook and chart would quietly use the old ranges.
-    if (!WriteTimeRangeBounds(store, bounds)) {
+    // The dialog still ends with the ranges shown, which a logbook started
+    // with it goes on with: an unwritable profile never stops it.
+    if (!rangesSaved && !delimiterSaved)
+        prompter.Warning(Text(TextId::UnableToSaveTimeRangesAndDelimiter));
+    else if (!rangesSaved)
         prompter.Warning(Text(TextId::UnableToSaveTimeRanges));
-        return false;
-    }
-    if (!WriteSetting(store, ProfileKey::Delimiter, values.Delimiter)) {
+    else if (!delimiterSaved)
         prompter.Warning(Text(TextId::UnableToSaveDelimiter));
-        return false;
-    }
     return true;
 }

@@ -46,7 +46,8 @@ enum class TimeRangesFault { None, Reversed, Overlap };
 // Every range is checked for its order before any two for an overlap.
 TimeRangesFault CheckTimeRanges(const std::array<TimeRange, TimeRangeCount>& ranges);
 
-// OK: a refused set of ranges (61474, 61475) or a failed write is reported
-// and returns false, for the dialog to stay open. Otherwise the ranges are
-// written, then the delimiter.
+// OK: a refused set of ranges (61474, 61475) is reported and returns false,
+// for the dialog to stay open. Otherwise the ranges are written, then the
+// delimiter, each only where it differs from the profile; what could not be
+// saved is said once, and the dialog closes all the same.
 bool StoreTimeRanges(ProfileStore& store, Prompter& prompter, const TimeRangesValues& values);

@@ -730,3 +730,19 @@ KVR_TEXT(ToolClockSetNeedsTime, 104040, "clock set needs the time as \"YYYY-MM-D
 KVR_TEXT(ToolClockTimeRefused, 104041, "'%1' is no time of the form \"YYYY-MM-DD HH:MM:SS\" from 1980 to 2079")
 // kvr download: a folder that cannot take the new file
 KVR_TEXT(ToolDownloadFolderUnwritable, 104050, "A new file cannot be written in %1, so the meter was not asked.")
+// Settings that could not be saved in the profile, said once
+KVR_TEXT(UnableToSaveTimeRangesAndDelimiter, 104500, "Unable to save time ranges and logbook delimiter.")
+KVR_TEXT(UnableToSaveTheseSettings, 104501, "Unable to save these settings:")
+KVR_TEXT(UnsavedSerialPort, 104502, "serial port")
+KVR_TEXT(UnsavedMgdlTarget, 104503, "mg/dL target")
+KVR_TEXT(UnsavedMmolTarget, 104504, "mmol/L target")
+KVR_TEXT(UnsavedPrintOption, 104505, "print option")
+KVR_TEXT(UnsavedDateFormat, 104506, "date format")
+KVR_TEXT(UnsavedTimeFormat, 104507, "time format")
+KVR_TEXT(UnsavedUnitFormat, 104508, "unit format")
+KVR_TEXT(UnsavedDocTargetFormat, 104509, "document target format")
+KVR_TEXT(UnsavedGraphDisplay, 104510, "graph display")
+KVR_TEXT(UnsavedStackedXAxis, 104511, "stacked bar (x-axis) display format")
+KVR_TEXT(UnsavedSettingsInEffect, 104512, "They stay in effect until the program is closed.")
+KVR_TEXT(UnsavedPortAndSettingsInEffect, 104513,
+         "The serial port stays as it was saved; the others stay in effect until the program is closed.")

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "framework/WholeFile.h"
 
@@ -25,6 +31,10 @@ constexpr int64_t UnsureAgeNs = 2'000'000'000;
 // Another instance of the program, or kvr, may be writing the profile. Its
 // write takes milliseconds; a lock left by a process that died is taken over.
 constexpr int LockWaitMs = 2000;
+constexpr int LockRetryMs = 20;
+// A writer makes its lock file and then takes a flock on it: one made this
+// recently may belong to a writer between the two steps.
+constexpr int64_t LockBeingMadeNs = 1'000'000'000;
 
 int64_t Nanoseconds(const timespec& time)
 {
@@ -36,6 +46,49 @@ int64_t NowNs()
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return Nanoseconds(now);
+}
+
+// QLockFile takes over a lock whose recorded owner has ended at once, but one
+// that names no owner (its writer was killed before it wrote its name) only
+// after half a minute. Every writer holds a flock on its lock file from the
+// moment it made it, and the flock ends with the writer: a lock file without
+// an owner that nobody holds is removed, while we hold it ourselves.
+bool RemoveOwnerlessLock(QLockFile& lock, const QString& lockPath)
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (lock.getLockInfo(&pid, &hostName, &appName))
+        return false;
+    const QByteArray path = QFile::encodeName(lockPath);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat held = {};
+    struct stat named = {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
+        std::abs(NowNs() - Nanoseconds(held.st_mtim)) >= LockBeingMadeNs)
+        removed = ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+bool LockProfile(QLockFile& lock, const QString& lockPath)
+{
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (RemoveOwnerlessLock(lock, lockPath))
+            continue;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(LockRetryMs);
+    }
 }
 
 } // namespace
@@ -149,8 +202,9 @@ bool ProfileStore::Write(const QString& section, const QString& key, const QStri
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
     // The lock file QSettings used, so that older versions still wait for us.
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
+    const QString lockPath = m_filePath + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!LockProfile(lock, lockPath))
         return false;
     // Always from the file itself: an edit made behind our back is kept.
     FileContents contents = ReadFile(m_filePath, Stamp(m_filePath), FileContents());

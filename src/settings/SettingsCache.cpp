@@ -87,13 +87,23 @@ void SettingsCache::SetTarget(TargetRange& cached, TargetRange band, const Profi
     // at most the low boundary new in the file.
     const bool saved = WriteSetting(m_store, lowKey, static_cast<int>(band.Low))
         && WriteSetting(m_store, highKey, static_cast<int>(band.High));
-    if (!saved)
-        m_prompter.Warning(Text(failureText));
+    const bool lost = ReadSetting(m_store, lowKey) != static_cast<int>(band.Low) ||
+                      ReadSetting(m_store, highKey) != static_cast<int>(band.High);
+    if (!saved && lost)
+        ReportUnsaved(failureText);
 }
 
 void SettingsCache::SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, int failureText)
 {
     cached = value;
-    if (!WriteSetting(m_store, key, value))
+    if (!WriteSetting(m_store, key, value) && ReadSetting(m_store, key) != value)
+        ReportUnsaved(failureText);
+}
+
+void SettingsCache::ReportUnsaved(int failureText)
+{
+    if (m_unsaved)
+        m_unsaved->push_back(failureText);
+    else
         m_prompter.Warning(Text(failureText));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "model/TargetRange.h"
 
@@ -9,7 +10,8 @@ struct ProfileIntKey;
 
 // The settings read once at start-up and changed only through the setters
 // below. Each setter keeps the new value in effect even when writing it to
-// the profile fails; the failure is shown as a warning.
+// the profile fails; the failure is shown as a warning. A failed write of a
+// value the profile already reads as loses nothing and is not reported.
 class SettingsCache
 {
 public:
@@ -40,6 +42,13 @@ public:
 
     ProfileStore& Store() const { return m_store; }
 
+    // While a list is given, a setting that could not be saved adds its
+    // warning's text id there instead of showing it, so that whoever stores
+    // many settings at once says once what was not saved.
+    void GatherUnsaved(std::vector<int>* failureTexts) { m_unsaved = failureTexts; }
+    // A setting that could not be saved: its warning, shown or gathered.
+    void ReportUnsaved(int failureText);
+
 private:
     void SetTarget(TargetRange& cached, TargetRange band, const ProfileIntKey& lowKey,
                    const ProfileIntKey& highKey, int refusedText, int failureText);
@@ -47,6 +56,7 @@ private:
 
     ProfileStore& m_store;
     Prompter& m_prompter;
+    std::vector<int>* m_unsaved = nullptr;
     TargetRange m_mgdlTarget{80, 120};
     TargetRange m_mmolTarget{44, 66};
     int32_t m_printChoice = 0;

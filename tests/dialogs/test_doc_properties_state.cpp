@@ -23,6 +23,8 @@ private slots:
     void unsavableCharacters();
     void commentLineBreaks_data();
     void commentLineBreaks();
+    void longestUnbreakableStretch_data();
+    void longestUnbreakableStretch();
 };
 
 void TestDocPropertiesState::bands_data()
@@ -196,6 +198,31 @@ void TestDocPropertiesState::commentLineBreaks()
     QCOMPARE(CommentsForDocument(edited), written);
     QCOMPARE(StoredCommentsLength(edited), storedLength);
     QCOMPARE(int(written.size()), storedLength);
+}
+
+void TestDocPropertiesState::longestUnbreakableStretch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("longest");
+    QString prose;
+    while (prose.size() < 1'000'000)
+        prose += "Fasting, before the walk: 5.4 mmol/L. ";
+    QString lines;
+    while (lines.size() < 100'000)
+        lines += QString(999, u'x') + "\r\n";
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("a word and its blank") << "ab cde" << 3;
+    QTest::newRow("a million characters of prose") << prose << 9;
+    QTest::newRow("long lines that fit the limit") << lines << 1001;
+    QTest::newRow("a million characters without a break") << QString(1'000'000, u'x') << 1'000'000;
+    QTest::newRow("ideographs break anywhere") << QString(1'000'000, QChar(0x6C34)) << 1;
+}
+
+void TestDocPropertiesState::longestUnbreakableStretch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, longest);
+    QCOMPARE(LongestUnbreakableStretch(text), longest);
 }
 
 QTEST_GUILESS_MAIN(TestDocPropertiesState)

@@ -28,6 +28,8 @@ private slots:
     void emptyProfileShowsDefaults();
     void pagesLoadWhenFirstShown();
     void handEditedValuesKept();
+    void handEditedTargetsShownInRange_data();
+    void handEditedTargetsShownInRange();
     void reversedBand_data();
     void reversedBand();
     void applyRule_data();
@@ -36,6 +38,8 @@ private slots:
     void storesShownPagesInOrder();
     void failedWrite_data();
     void failedWrite();
+    void unwritableProfileSaysOnceWhatWasNotSaved_data();
+    void unwritableProfileSaysOnceWhatWasNotSaved();
     void portDevices_data();
     void portDevices();
 };
@@ -87,6 +91,42 @@ void TestOptionsSheetState::handEditedValuesKept()
     QCOMPARE(ReadPortNumber(f.store), 7);
     QCOMPARE(ReadSetting(f.store, ProfileKey::PrintChoice), -1);
     QCOMPARE(ReadSetting(f.store, ProfileKey::UnitSetting), 5);
+}
+
+void TestOptionsSheetState::handEditedTargetsShownInRange_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<TargetRange>("mgdl");
+    QTest::addColumn<TargetRange>("mmol");
+    QTest::newRow("below the range") << QByteArray("[Target]\nMGDL_Low=-1\nMMOLL_Low=-5\n") << TargetRange{0, 120}
+                                     << TargetRange{0, 66};
+    QTest::newRow("far below the range")
+        << QByteArray("[Target]\nMGDL_Low=-2147483648\nMGDL_High=-600\nMMOLL_High=-333\nMMOLL_Low=-334\n")
+        << TargetRange{0, 0} << TargetRange{0, 0};
+    QTest::newRow("above the range") << QByteArray("[Target]\nMGDL_High=601\nMMOLL_Low=2147483647\nMMOLL_High=334\n")
+                                     << TargetRange{80, 600} << TargetRange{333, 333};
+    QTest::newRow("the ends of the range") << QByteArray("[Target]\nMGDL_Low=0\nMGDL_High=600\nMMOLL_High=333\n")
+                                           << TargetRange{0, 600} << TargetRange{44, 333};
+}
+
+void TestOptionsSheetState::handEditedTargetsShownInRange()
+{
+    // A hand-made value shows as the nearest value the field holds, and OK
+    // stores what was shown.
+    QFETCH(QByteArray, profile);
+    QFETCH(TargetRange, mgdl);
+    QFETCH(TargetRange, mmol);
+    DialogsFixture f({}, profile);
+    Sheet sheet(f.settings, f.prompter, f.Refresh());
+    sheet.ShowPage(Sheet::TargetPage);
+    QCOMPARE(sheet.Target().ShownMgdl(), mgdl);
+    QCOMPARE(sheet.Target().ShownMmol(), mmol);
+    sheet.StoreShownPages();
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MgdlTargetLow), int(mgdl.Low));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MgdlTargetHigh), int(mgdl.High));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MmolTargetLow), int(mmol.Low));
+    QCOMPARE(ReadSetting(f.store, ProfileKey::MmolTargetHigh), int(mmol.High));
+    QVERIFY(f.prompter.messages.isEmpty());
 }
 
 void TestOptionsSheetState::reversedBand_data()
@@ -266,6 +306,62 @@ void TestOptionsSheetState::failedWrite()
     QCOMPARE(f.settings.GetStackedBarGroupsSetting(), 1);
     QCOMPARE(f.refreshes, 1);
     QVERIFY(!sheet.IsApplyEnabled());
+}
+
+void TestOptionsSheetState::unwritableProfileSaysOnceWhatWasNotSaved_data()
+{
+    // Steps as in applyRule: "portN", "printN", "unitN", and "every" changes
+    // every setting of every page.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message"); // empty: none
+    const QString inEffect = "They stay in effect until the program is closed.";
+    QTest::newRow("nothing changed") << QStringList{} << QString();
+    QTest::newRow("one setting: its own message") << QStringList{"print1"} << "Unable to save print option.";
+    QTest::newRow("the port alone") << QStringList{"port3"} << "Unable to save serial port.";
+    QTest::newRow("two settings") << QStringList{"print2", "unit1"}
+                                  << "Unable to save these settings:\n\nprint option\nunit format\n\n" + inEffect;
+    QTest::newRow("every setting")
+        << QStringList{"every"}
+        << "Unable to save these settings:\n\nserial port\nmg/dL target\nmmol/L target\nprint option\n"
+           "date format\ntime format\nunit format\ndocument target format\ngraph display\n"
+           "stacked bar (x-axis) display format\n\n"
+           "The serial port stays as it was saved; the others stay in effect until the program is closed.";
+}
+
+void TestOptionsSheetState::unwritableProfileSaysOnceWhatWasNotSaved()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    DialogsFixture f("*", "[DocLoad]\nUnitDF=2\n");
+    Sheet sheet(f.settings, f.prompter, f.Refresh());
+    ShowAll(sheet);
+    for (const QString& step : steps) {
+        const int value = step.right(1).toInt();
+        if (step.startsWith("port")) {
+            sheet.Port().SetShownIndex(value);
+        } else if (step.startsWith("print")) {
+            sheet.Print().SetShown(value);
+        } else if (step.startsWith("unit")) {
+            sheet.DocLoad().SetShown(G::UnitFormat, value);
+        } else {
+            sheet.Port().SetShownIndex(3);
+            sheet.Target().SetShownMgdl({70, 150});
+            sheet.Target().SetShownMmol({39, 83});
+            sheet.Print().SetShown(2);
+            for (int group = 0; group < G::GroupCount; ++group)
+                sheet.DocLoad().SetShown(G::Group(group), 1);
+        }
+    }
+    sheet.StoreShownPages();
+    QCOMPARE(f.prompter.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+    // The choices of the cached settings are in effect all the same.
+    QCOMPARE(f.settings.GetPrintChoice(), sheet.Print().Shown());
+    QCOMPARE(f.settings.GetUnitSetting(), sheet.DocLoad().Shown(G::UnitFormat));
+    QCOMPARE(f.settings.GetMgdlTarget(), sheet.Target().ShownMgdl());
+    QCOMPARE(f.refreshes, 1);
+    QCOMPARE(ReadPortNumber(f.store), 2);
 }
 
 void TestOptionsSheetState::portDevices_data()

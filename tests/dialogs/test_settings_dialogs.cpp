@@ -98,15 +98,17 @@ private slots:
     void sheetHandEditedValueChoosesNoButton();
     void sheetRefusedBandOnOk();
     void sheetCancelStoresNothing();
+    void sheetOnUnwritableProfileSaysOnce();
     void sheetDeviceChoice();
     void docPropertiesShowsAndWrites();
     void docPropertiesRefusesReversedBand();
     void docPropertiesLimits();
+    void docPropertiesLongCommentFromAFile();
     void downloadLogLines();
     void timeRangesOpensOnTheDefaults();
     void timeRangesRefusedOverlapStaysOpen();
     void timeRangesTypedTimesAndDelimiter();
-    void timeRangesFailedWriteStaysOpen();
+    void timeRangesUnwritableProfileSaysSoAndCloses();
     void timeRangesCancelStoresNothing();
     void graphRangesOpensOnTheStore();
     void graphRangesSpinEnds();
@@ -225,6 +227,30 @@ void TestSettingsDialogs::sheetCancelStoresNothing()
     QCOMPARE(f.refreshes, 0);
 }
 
+void TestSettingsDialogs::sheetOnUnwritableProfileSaysOnce()
+{
+    ProfileFixture profile;
+    ProfileStore store(profile.UnwritablePath());
+    ScriptedPrompter prompter;
+    SettingsCache settings(store, prompter);
+    settings.Load();
+    int refreshes = 0;
+    COptionsPropertySheet sheet(
+        settings, prompter, [&refreshes] { ++refreshes; }, kDevices, nullptr);
+    sheet.show();
+    for (int i = 0; i < sheet.Tabs()->count(); ++i)
+        sheet.Tabs()->setCurrentIndex(i);
+    sheet.PrintPage()->Data()->Buttons()->button(1)->click();
+    sheet.DocLoadPage()->Group(DocLoadPageState::UnitFormat)->Buttons()->button(2)->click();
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save these settings:\n\nprint option\nunit format\n\n"
+                                           "They stay in effect until the program is closed."});
+    QCOMPARE(settings.GetPrintChoice(), 1);
+    QCOMPARE(settings.GetUnitSetting(), 2);
+    QCOMPARE(refreshes, 1);
+}
+
 void TestSettingsDialogs::sheetDeviceChoice()
 {
     DialogsFixture f;
@@ -338,6 +364,45 @@ void TestSettingsDialogs::docPropertiesLimits()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(dialog.Comments(), Qt::Key_Return);
     QCOMPARE(dialog.Comments()->toPlainText(), QString(996, u'a') + "\n\n");
+}
+
+void TestSettingsDialogs::docPropertiesLongCommentFromAFile()
+{
+    // Far beyond what can be typed, without a place to break a line, with
+    // a no-break space and a lone carriage return that the edit shows as a
+    // line break.
+    DialogsFixture f;
+    auto doc = f.Document();
+    const QString stored = QString::fromUtf8("Notes\u00A0A\rB\r\n") + QString(1'000'000, u'x');
+    doc->SetComments(stored);
+    for (const bool ok : {true, false}) {
+        CDocPropertiesDlg dialog(*doc, f.prompter, nullptr);
+        // Wrapped at word boundaries, it would take many seconds to show.
+        QCOMPARE(dialog.Comments()->wordWrapMode(), QTextOption::WrapAnywhere);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.Comments()->toPlainText().size(), stored.size() - 1);
+        QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(doc->GetComments(), stored);
+    }
+    QVERIFY(f.prompter.messages.isEmpty());
+
+    // Edited, it is kept whole too, the no-break space included.
+    CDocPropertiesDlg dialog(*doc, f.prompter, nullptr);
+    dialog.show();
+    dialog.Comments()->setFocus();
+    dialog.Comments()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(dialog.Comments(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(dialog.Comments(), "n");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(doc->GetComments(), QString::fromUtf8("notes\u00A0A\r\nB\r\n") + QString(1'000'000, u'x'));
+
+    // A comment of words still wraps at them.
+    doc->SetComments("Before breakfast, after the walk.");
+    CDocPropertiesDlg words(*doc, f.prompter, nullptr);
+    QCOMPARE(words.Comments()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestSettingsDialogs::downloadLogLines()
@@ -468,15 +533,30 @@ void TestSettingsDialogs::timeRangesTypedTimesAndDelimiter()
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
-void TestSettingsDialogs::timeRangesFailedWriteStaysOpen()
+void TestSettingsDialogs::timeRangesUnwritableProfileSaysSoAndCloses()
 {
-    DialogsFixture f("Delimiter");
-    CTimeRangesDlg dialog(f.store, f.prompter, nullptr);
+    ProfileFixture profile;
+    ProfileStore store(profile.UnwritablePath());
+    ScriptedPrompter prompter;
+    {
+        // Nothing changed: nothing to save, nothing to say.
+        CTimeRangesDlg dialog(store, prompter, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+    CTimeRangesDlg dialog(store, prompter, nullptr);
     dialog.show();
+    TypeInto(dialog.Hour(0), "5");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(f.prompter.Texts(), QStringList{"Unable to save logbook delimiter."});
-    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save time ranges."});
+    QCOMPARE(prompter.messages.front().icon, PromptIcon::Warning);
+    // It ends with the ranges shown, for the logbook that asked for them.
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Ranges()[0], (TimeRange{530, 830}));
 }
 
 void TestSettingsDialogs::timeRangesCancelStoresNothing()

@@ -52,8 +52,10 @@ private slots:
     void check_data();
     void check();
     void okWritesInOrder();
-    void failedWriteKeepsTheDialogOpen_data();
-    void failedWriteKeepsTheDialogOpen();
+    void okWritesOnlyWhatChanged_data();
+    void okWritesOnlyWhatChanged();
+    void failedWriteIsSaidOnceAndTheDialogEnds_data();
+    void failedWriteIsSaidOnceAndTheDialogEnds();
 };
 
 void TestTimeRangesState::splitTime_data()
@@ -193,41 +195,78 @@ void TestTimeRangesState::check()
 void TestTimeRangesState::okWritesInOrder()
 {
     DialogsFixture f;
-    TimeRangesValues values = ValuesOf(kDefaults, '|');
+    TimeRangesValues values = ValuesOf({{{600, 800}, {1000, 1230}, {1500, 1800}, {1830, 2200}}}, '|');
     values.Times[0] = {12, 5, false};
     QVERIFY(StoreTimeRanges(f.store, f.prompter, values));
     QCOMPARE(f.store.writes, EveryWrite());
-    QCOMPARE(ReadTimeRangeBounds(f.store), (std::array<int, 8>{5, 830, 1100, 1300, 1600, 1859, 1900, 2100}));
+    QCOMPARE(ReadTimeRangeBounds(f.store), (std::array<int, 8>{5, 800, 1000, 1230, 1500, 1800, 1830, 2200}));
     QCOMPARE(ReadDelimiter(f.store), int('|'));
     QVERIFY(f.prompter.messages.isEmpty());
     // The next opening shows what was stored.
     QCOMPARE(LoadTimeRangesValues(f.store), values);
 }
 
-void TestTimeRangesState::failedWriteKeepsTheDialogOpen_data()
+void TestTimeRangesState::okWritesOnlyWhatChanged_data()
 {
-    QTest::addColumn<QString>("failingKey");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("first range key") << "Range0"
-                                     << "Unable to save time ranges.";
-    QTest::newRow("a middle range key") << "Range5"
-                                        << "Unable to save time ranges.";
-    QTest::newRow("delimiter") << "Delimiter"
-                               << "Unable to save logbook delimiter.";
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<Ranges>("ranges");
+    QTest::addColumn<int>("delimiter");
+    QTest::addColumn<QStringList>("writes");
+    const QByteArray handMade("[LogBookRanges]\nRange2=1030\n[Settings]\nDelimiter=47\n");
+    const Ranges handMadeRanges{{{630, 830}, {1030, 1300}, {1600, 1859}, {1900, 2100}}};
+    QTest::newRow("nothing changed, no profile yet") << QByteArray() << kDefaults << 92 << QStringList{};
+    QTest::newRow("nothing changed, as stored") << handMade << handMadeRanges << 47 << QStringList{};
+    QTest::newRow("Lunch's end and the delimiter")
+        << handMade << Ranges{{{630, 830}, {1030, 1330}, {1600, 1859}, {1900, 2100}}} << 92
+        << QStringList{"LogBookRanges/Range3", "Settings/Delimiter"};
 }
 
-void TestTimeRangesState::failedWriteKeepsTheDialogOpen()
+void TestTimeRangesState::okWritesOnlyWhatChanged()
+{
+    QFETCH(QByteArray, profile);
+    QFETCH(Ranges, ranges);
+    QFETCH(int, delimiter);
+    QFETCH(QStringList, writes);
+    DialogsFixture f({}, profile);
+    QVERIFY(StoreTimeRanges(f.store, f.prompter, ValuesOf(ranges, delimiter)));
+    QCOMPARE(f.store.writes, writes);
+    QCOMPARE(ComposeTimeRanges(LoadTimeRangesValues(f.store)), ranges);
+    QCOMPARE(ReadDelimiter(f.store), delimiter);
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestTimeRangesState::failedWriteIsSaidOnceAndTheDialogEnds_data()
+{
+    QTest::addColumn<QString>("failingKey"); // "*": the profile cannot be written at all
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<QStringList>("writes");
+    const QStringList every = EveryWrite();
+    QTest::newRow("first range key") << "Range0" << true << "Unable to save time ranges."
+                                     << QStringList{every[0], every[8]};
+    QTest::newRow("a middle range key") << "Range5" << true << "Unable to save time ranges."
+                                        << every.mid(0, 6) + every.mid(8);
+    QTest::newRow("delimiter") << "Delimiter" << true << "Unable to save logbook delimiter." << every;
+    QTest::newRow("read-only profile") << "*" << true << "Unable to save time ranges and logbook delimiter."
+                                       << QStringList{every[0], every[8]};
+    QTest::newRow("read-only profile, nothing changed") << "*" << false << QString() << QStringList{};
+}
+
+void TestTimeRangesState::failedWriteIsSaidOnceAndTheDialogEnds()
 {
     QFETCH(QString, failingKey);
+    QFETCH(bool, changed);
     QFETCH(QString, message);
+    QFETCH(QStringList, writes);
     DialogsFixture f(failingKey);
-    QVERIFY(!StoreTimeRanges(f.store, f.prompter, ValuesOf(kDefaults, '/')));
-    QCOMPARE(f.prompter.Texts(), QStringList{message});
-    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
-    // Writing stops at the key that failed.
-    const QStringList every = EveryWrite();
-    const qsizetype failed = every.indexOf(QRegularExpression(".*/" + failingKey));
-    QCOMPARE(f.store.writes, every.mid(0, failed + 1));
+    const Ranges ranges = changed ? Ranges{{{600, 800}, {1000, 1230}, {1500, 1800}, {1830, 2200}}} : kDefaults;
+    // The dialog ends with the ranges shown: a logbook started with it goes on with them.
+    QVERIFY(StoreTimeRanges(f.store, f.prompter, ValuesOf(ranges, changed ? '/' : '\\')));
+    QCOMPARE(f.prompter.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+    // Writing the ranges stops at the key that failed; the delimiter is still tried.
+    QCOMPARE(f.store.writes, writes);
 }
 
 QTEST_MAIN(TestTimeRangesState)

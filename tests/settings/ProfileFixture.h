@@ -39,8 +39,9 @@ struct ProfileFixture {
     }
 };
 
-// A store whose writes of one key fail, as a full disk would make them. It
-// records every write it is asked for, failed or not.
+// A store whose writes of one key fail, as a full disk would make them, or
+// of every key ("*"), as a read-only profile would. It records every write
+// it is asked for, failed or not.
 class FaultyProfileStore : public ProfileStore
 {
 public:
@@ -53,17 +54,19 @@ public:
     bool WriteInt(const QString& section, const QString& key, int value) override
     {
         writes.append(section + QLatin1Char('/') + key);
-        return key != m_failingKey && ProfileStore::WriteInt(section, key, value);
+        return !Fails(key) && ProfileStore::WriteInt(section, key, value);
     }
 
     bool WriteText(const QString& section, const QString& key, const QString& text) override
     {
         writes.append(section + QLatin1Char('/') + key);
-        return key != m_failingKey && ProfileStore::WriteText(section, key, text);
+        return !Fails(key) && ProfileStore::WriteText(section, key, text);
     }
 
     QStringList writes;
 
 private:
+    bool Fails(const QString& key) const { return key == m_failingKey || m_failingKey == QLatin1String("*"); }
+
     QString m_failingKey;
 };

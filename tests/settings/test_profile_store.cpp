@@ -1,7 +1,10 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ProfileFixture.h"
 #include "settings/ProfileStore.h"
@@ -47,6 +50,16 @@ void Replace(const QString& path, const QByteArray& contents)
     QVERIFY(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
 }
 
+// The id of a process that has ended.
+qint64 EndedProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 enum class Edit { OtherStore, InPlaceSameSize, InPlaceOldTimeBack, RenamedOver, Removed };
 
 } // namespace
@@ -70,6 +83,8 @@ private slots:
     void unparsableHandEditDoesNotFailWrites();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void lockLeftBehindIsTakenOver_data();
+    void lockLeftBehindIsTakenOver();
     void pipeIsNotReadAsProfile();
     void editBehindTheStoresBackIsSeen_data();
     void editBehindTheStoresBackIsSeen();
@@ -265,6 +280,48 @@ void TestProfileStore::failedWriteKeepsTheOldFile()
     // Once there is room again, the write goes through.
     QVERIFY(store.WriteInt("Init", "Width", 1024));
     QCOMPARE(store.ReadInt("Init", "Width", 640), 1024);
+}
+
+void TestProfileStore::lockLeftBehindIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("heldOpen"); // a live writer holds a flock on it
+    QTest::addColumn<bool>("takenOver");
+    // Each of these lock files was last changed some seconds ago, yet less
+    // than the half minute after which any lock counts as abandoned.
+    QTest::newRow("empty: its writer was killed before it named itself") << QByteArray() << false << true;
+    QTest::newRow("no owner in it") << QByteArray("\n\n") << false << true;
+    QTest::newRow("its owner has ended") << QByteArray::number(EndedProcessId()) + "\nkelvora\n" +
+                                                QSysInfo::machineHostName().toUtf8() + "\n"
+                                         << false << true;
+    QTest::newRow("empty, and its writer lives") << QByteArray() << true << false;
+}
+
+void TestProfileStore::lockLeftBehindIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, heldOpen);
+    QFETCH(bool, takenOver);
+    ProfileFixture profile;
+    profile.Write("[Settings]\nPort=2\n");
+    const QString lockPath = profile.Path() + ".lock";
+    {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lock);
+    }
+    SetModified(lockPath, timespec{time(nullptr) - 10, 0});
+    const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    if (heldOpen)
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ProfileStore store(profile.Path());
+    QCOMPARE(store.WriteInt("Settings", "Port", 3), takenOver);
+    QCOMPARE(store.ReadInt("Settings", "Port", 1), takenOver ? 3 : 2);
+    // Taken over, the lock is gone with the write; held, it stays its writer's.
+    QCOMPARE(QFile::exists(lockPath), !takenOver);
+    ::close(held);
 }
 
 void TestProfileStore::pipeIsNotReadAsProfile()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ProfileFixture.h"
+#include "framework/Text.h"
 #include "model/GlucoseUnit.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
@@ -98,6 +99,8 @@ private slots:
     void setterWritesItsKeys();
     void unwritableProfileWarnsOnceAndKeepsValue_data();
     void unwritableProfileWarnsOnceAndKeepsValue();
+    void unwritableProfileLosesNothingItAlreadyHolds();
+    void gatheredFailuresAreLeftToTheCaller();
     void bandWithHighBelowLowIsRefused_data();
     void bandWithHighBelowLowIsRefused();
     void bandWithEqualBoundsIsAccepted_data();
@@ -197,6 +200,56 @@ void TestSettingsCache::unwritableProfileWarnsOnceAndKeepsValue()
     QCOMPARE(prompter.messages[0].text, QString::fromLatin1(c.failureText));
     QVERIFY(!prompter.messages[0].question);
     QVERIFY(c.inEffect(cache));
+}
+
+void TestSettingsCache::unwritableProfileLosesNothingItAlreadyHolds()
+{
+    // The profile reads as these values already (defaults or as stored):
+    // nothing the user chose is lost, so nothing is said.
+    ProfileFixture profile;
+    profile.Write("[Target]\nMGDL_Low=70\n[DocLoad]\nUnitDF=2\n");
+    FaultyProfileStore store(profile.Path(), QStringLiteral("*"));
+    ScriptedPrompter prompter;
+    SettingsCache cache(store, prompter);
+    cache.Load();
+    cache.SetMgdlTarget(70, 120);
+    cache.SetMmolTarget(44, 66);
+    cache.SetPrintChoice(0);
+    cache.SetUnitSetting(2);
+    cache.SetStackedBarGroupsSetting(0);
+    QVERIFY(prompter.messages.isEmpty());
+    QVERIFY(!store.writes.isEmpty());
+    // A boundary that differs is lost, and said.
+    cache.SetMgdlTarget(75, 120);
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save mg/dL target."});
+}
+
+void TestSettingsCache::gatheredFailuresAreLeftToTheCaller()
+{
+    ProfileFixture profile;
+    ProfileStore store(profile.UnwritablePath());
+    ScriptedPrompter prompter;
+    SettingsCache cache(store, prompter);
+    cache.Load();
+    std::vector<int> unsaved;
+    cache.GatherUnsaved(&unsaved);
+    for (const SetterCase& c : SetterCases())
+        c.apply(cache);
+    QVERIFY(prompter.messages.isEmpty());
+    QStringList gathered;
+    for (int text : unsaved)
+        gathered << Text(text);
+    QStringList expected;
+    for (const SetterCase& c : SetterCases()) {
+        expected << QString::fromLatin1(c.failureText);
+        QVERIFY(c.inEffect(cache));
+    }
+    QCOMPARE(gathered, expected);
+    // Done gathering, a failure is shown again.
+    cache.GatherUnsaved(nullptr);
+    cache.SetPrintChoice(1);
+    QCOMPARE(prompter.Texts(), QStringList{"Unable to save print option."});
+    QCOMPARE(unsaved.size(), size_t(SetterCases().size()));
 }
 
 void TestSettingsCache::bandWithHighBelowLowIsRefused_data()
