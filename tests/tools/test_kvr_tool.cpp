@@ -1021,17 +1021,14 @@ private slots:
         QTest::addColumn<QStringList>("output");
         QTest::addColumn<bool>("sizeLimit");
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<int>("error");
 
-        QTest::newRow("a file under a file")
-            << QStringList{"-o", "plain/new.kvr"} << false << "plain" << QByteArray("Not a directory");
-        QTest::newRow("the current folder, full") << QStringList{} << true << "." << QByteArray("File too large");
-        QTest::newRow("a named file, full")
-            << QStringList{"-o", "new.kvr"} << true << "." << QByteArray("File too large");
-        QTest::newRow("a folder, full") << QStringList{"-o", "saved"} << true << "saved"
-                                        << QByteArray("File too large");
+        QTest::newRow("a file under a file") << QStringList{"-o", "plain/new.kvr"} << false << "plain" << ENOTDIR;
+        QTest::newRow("the current folder, full") << QStringList{} << true << "." << EFBIG;
+        QTest::newRow("a named file, full") << QStringList{"-o", "new.kvr"} << true << "." << EFBIG;
+        QTest::newRow("a folder, full") << QStringList{"-o", "saved"} << true << "saved" << EFBIG;
         QTest::newRow("a folder that does not exist")
-            << QStringList{"-o", "missing/new.kvr"} << false << "missing" << QByteArray("No such file or directory");
+            << QStringList{"-o", "missing/new.kvr"} << false << "missing" << ENOENT;
     }
 
     void downloadRefusesAFolderItCannotWriteIn()
@@ -1039,7 +1036,9 @@ private slots:
         QFETCH(QStringList, output);
         QFETCH(bool, sizeLimit);
         QFETCH(QString, folder);
-        QFETCH(QByteArray, reason);
+        QFETCH(int, error);
+        // The system's reason, in the language of the locale the test runs in.
+        const QByteArray reason = QString::fromLocal8Bit(std::strerror(error)).toUtf8();
         KvrBench bench;
         QDir work(bench.workDir);
         QVERIFY(work.mkdir("saved"));
