@@ -681,3 +681,6 @@ KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
 KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
 KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
+// Chart labels of counts beyond any file of readings
+KVR_TEXT(PieSliceLabelHuge, 104300, "%s: %.3g")
+KVR_TEXT(PieSliceShareLabelHuge, 104301, "%s: %.3g (%.1f%%)")
