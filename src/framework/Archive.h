@@ -52,11 +52,16 @@ public:
     // Lets the document stop with its own reason (UnsupportedFormat,
     // OutOfMemory); the first failure is the one that counts.
     void Fail(Status status);
+    // Storing: the document could store only part of itself and has told
+    // the user why; the file is written as it is, but the save has failed.
+    void MarkIncomplete() { m_incomplete = true; }
+    bool IsIncomplete() const { return m_incomplete; }
 
     bool Ok() const { return m_status == Status::Ok; }
     Status GetStatus() const { return m_status; }
-    // Loading: how many bytes have been read.
+    // Loading: how many bytes have been read, and how many remain.
     uint64_t Position() const { return m_position; }
+    uint64_t Remaining() const { return IsLoading() ? uint64_t(m_bytes.size()) - m_position : 0; }
     // The device's reason when the status is DeviceError.
     QString DeviceErrorString() const;
 
@@ -70,4 +75,5 @@ private:
     QByteArrayView m_bytes;        // loading
     uint64_t m_position = 0;
     Status m_status = Status::Ok;
+    bool m_incomplete = false;
 };

@@ -113,5 +113,7 @@ FileOutcome SaveDocumentFile(Document& document, const QString& path)
     QString reason;
     if (!WriteWholeFile(path, bytes, reason))
         return {FileOutcome::Kind::WriteFailed, reason};
+    if (ar.IsIncomplete())
+        return {FileOutcome::Kind::Incomplete, QString()};
     return {};
 }

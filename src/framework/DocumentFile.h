@@ -13,6 +13,7 @@ struct FileOutcome {
         UnsupportedFormat, // the document does not know its format
         OutOfMemory,       // it holds more than there is room for
         WriteFailed,       // the new file could not be written; the old one is untouched
+        Incomplete,        // written without part of the document, which has said so itself
     };
     Kind kind = Kind::Ok;
     QString reason; // the system's words, when it gave any

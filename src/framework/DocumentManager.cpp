@@ -214,7 +214,8 @@ void ShowDocumentFileError(Prompter& prompter, const FileOutcome& outcome, const
 {
     int text = TextId::DocumentReadFailed;
     switch (outcome.kind) {
-    case FileOutcome::Kind::Ok: return;
+    case FileOutcome::Kind::Ok:
+    case FileOutcome::Kind::Incomplete: return; // the document has told the user
     case FileOutcome::Kind::OpenFailed: text = TextId::DocumentOpenFailed; break;
     case FileOutcome::Kind::ReadFailed: text = TextId::DocumentReadFailed; break;
     case FileOutcome::Kind::UnsupportedFormat: text = TextId::DocumentFormatUnsupported; break;

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Below this the tick texts' decimals could not tell the ticks apart.
+constexpr double SmallestSpan = 1e-3;
+} // namespace
+
 double NiceStep(double rough)
 {
     if (!std::isfinite(rough) || rough <= 0.0)
@@ -18,6 +23,13 @@ ChartAxis NiceAxis(double low, double high, int maxTicks, bool lowFixed, bool hi
 {
     if (!std::isfinite(low) || !std::isfinite(high) || low > high)
         return {};
+    // A span too small for the labels' decimals reads as one value.
+    if (high - low < SmallestSpan) {
+        if (!highFixed)
+            high = low;
+        else if (!lowFixed)
+            low = high;
+    }
     if (high == low) {
         // One value: an axis around it, starting at zero for positive values.
         if (!highFixed)
@@ -27,7 +39,7 @@ ChartAxis NiceAxis(double low, double high, int maxTicks, bool lowFixed, bool hi
         else
             return {low, low + 1.0, 1.0};
     }
-    maxTicks = std::max(1, maxTicks);
+    maxTicks = std::clamp(maxTicks, 1, ChartAxis::MaxTicks - 1);
     ChartAxis axis;
     axis.Step = NiceStep((high - low) / maxTicks);
     axis.Minimum = lowFixed ? low : std::floor(low / axis.Step) * axis.Step;
@@ -47,7 +59,10 @@ int ChartAxis::TickCount() const
 {
     if (!(Step > 0.0) || !(Maximum >= Minimum))
         return 0;
-    return int(std::floor((Maximum - Minimum) / Step + 1e-9)) + 1;
+    const double intervals = std::floor((Maximum - Minimum) / Step + 1e-9);
+    if (!(intervals < MaxTicks))
+        return 0; // no axis of a drawing has that many ticks: one made by hand, not by NiceAxis
+    return int(intervals) + 1;
 }
 
 QString ChartAxis::TickText(double value) const

@@ -1,9 +1,17 @@
 #pragma once
 #include <QString>
 
+// The largest value a chart draws where it is: no glucose value, average or
+// count of readings comes near it, and its tick texts stay eight digits wide.
+// A value beyond it (a damaged or hand-made file) is drawn at the edge.
+inline constexpr double ChartValueLimit = 1e7;
+
 // One axis with readable ticks: it runs from Minimum to Maximum and has a
 // tick every Step, both ends on a tick.
 struct ChartAxis {
+    // More ticks than any drawing has room for; an axis with more has none.
+    static constexpr int MaxTicks = 1000;
+
     double Minimum = 0.0;
     double Maximum = 1.0;
     double Step = 1.0;
@@ -14,7 +22,7 @@ struct ChartAxis {
 };
 
 // An axis over [low, high] whose step is 1, 2, 2.5 or 5 times a power of ten and
-// gives at most maxTicks intervals. Ends outside the data are rounded
+// gives at most maxTicks intervals (below MaxTicks). Ends outside the data are rounded
 // outwards to a tick; a fixed end stays where it is. Non-finite or reversed
 // input gives the axis 0 to 1.
 ChartAxis NiceAxis(double low, double high, int maxTicks, bool lowFixed = false, bool highFixed = false);

@@ -24,6 +24,17 @@ constexpr size_t StrokePiece = 8;
 constexpr double CrowdedSpacing = 8.0;
 // Above this many markers, markers are plain squares without antialiasing.
 constexpr size_t ManyMarkers = 2000;
+// Point labels get smaller down to this many pixels before they are shortened.
+constexpr int SmallestLabelPixels = 6;
+// Point labels take at most this share of the chart's height.
+constexpr double LabelShare = 0.45;
+
+// A value as the chart draws it: beyond ChartValueLimit at the limit, so
+// that nothing is laid out or drawn in proportion to a damaged file's value.
+double Bounded(double value)
+{
+    return std::clamp(value, -ChartValueLimit, ChartValueLimit);
+}
 
 QColor ToColor(ChartColour colour)
 {
@@ -47,9 +58,9 @@ struct Series {
     bool Has(uint32_t subset, uint32_t point) const
     {
         const size_t at = size_t(subset) * Points + point;
-        return at < Y->size() && std::isfinite((*Y)[at]);
+        return at < Y->size() && !std::isnan((*Y)[at]);
     }
-    double At(uint32_t subset, uint32_t point) const { return (*Y)[size_t(subset) * Points + point]; }
+    double At(uint32_t subset, uint32_t point) const { return Bounded((*Y)[size_t(subset) * Points + point]); }
 };
 
 Series SeriesOf(const ChartModel& model)
@@ -90,10 +101,15 @@ QString PieLabel(const ChartModel& model, size_t slice, double value, double tot
 {
     const std::vector<QString>& labels = model.Labels(ChartProperty::PointLabels);
     const std::string label = (slice < labels.size() ? labels[slice] : QString()).toStdString();
+    // A count no file of readings holds is shown in three digits and a power
+    // of ten, not in forty digits.
+    const bool huge = value >= ChartValueLimit;
     if (model.Int(ChartProperty::PieShares) == 1 && total > 0)
         return QString::fromStdString(
-            PrintfText(Text(TextId::PieSliceShareLabel).toStdString().c_str(), label.c_str(), value, 100.0 * value / total));
-    return QString::fromStdString(PrintfText(Text(TextId::PieSliceLabel).toStdString().c_str(), label.c_str(), value));
+            PrintfText(Text(huge ? TextId::PieSliceShareLabelHuge : TextId::PieSliceShareLabel).toStdString().c_str(),
+                       label.c_str(), value, 100.0 * value / total));
+    return QString::fromStdString(PrintfText(
+        Text(huge ? TextId::PieSliceLabelHuge : TextId::PieSliceLabel).toStdString().c_str(), label.c_str(), value));
 }
 
 // The range of the values axis: the data (stacked bars: their sums) and the
@@ -118,13 +134,13 @@ void ValueRange(const ChartModel& model, const Series& series, double& low, doub
         }
         if (stacked) {
             low = std::min(low, 0.0);
-            high = std::max(high, sum);
+            high = std::max(high, Bounded(sum));
         }
     }
     for (const double v : model.Doubles(ChartProperty::ReferenceValues)) {
-        if (std::isfinite(v)) {
-            low = std::min(low, v);
-            high = std::max(high, v);
+        if (!std::isnan(v)) {
+            low = std::min(low, Bounded(v));
+            high = std::max(high, Bounded(v));
         }
     }
     if (!std::isfinite(low) || !std::isfinite(high)) {
@@ -135,10 +151,12 @@ void ValueRange(const ChartModel& model, const Series& series, double& low, doub
     const int method = PlottingMethodOf(model);
     if (method == PlottingMethod::Bars || method == PlottingMethod::StackedBars)
         low = std::min(low, 0.0);
-    if (model.Int(ChartProperty::YMinimumMode) == YMinimumFixed)
-        low = std::min(low, model.Double(ChartProperty::YMinimum, 0.0));
-    // Headroom, so the highest value is not drawn on the frame.
-    high += (high - low) * 0.04;
+    if (model.Int(ChartProperty::YMinimumMode) == YMinimumFixed &&
+        !std::isnan(model.Double(ChartProperty::YMinimum, 0.0)))
+        low = std::min(low, Bounded(model.Double(ChartProperty::YMinimum, 0.0)));
+    // Headroom, so the highest value is not drawn on the frame; a value at
+    // the limit is drawn at the edge.
+    high = std::min(high + (high - low) * 0.04, std::max(high, ChartValueLimit));
 }
 
 double TextHeight(const QFont& font)
@@ -166,13 +184,16 @@ uint32_t LabelStep(const ChartModel& model, const ChartLayout& layout, uint32_t 
 }
 } // namespace
 
+// Values beyond an axis are drawn at its end.
 double ChartLayout::YToPixel(double value) const
 {
+    value = std::clamp(value, YAxis.Minimum, YAxis.Maximum);
     return Plot.bottom() - (value - YAxis.Minimum) / (YAxis.Maximum - YAxis.Minimum) * Plot.height();
 }
 
 double ChartLayout::XToPixel(double x) const
 {
+    x = std::clamp(x, XAxis.Minimum, XAxis.Maximum);
     return Plot.left() + (x - XAxis.Minimum) / (XAxis.Maximum - XAxis.Minimum) * Plot.width();
 }
 
@@ -185,6 +206,141 @@ double ChartLayout::SlotWidth() const
 {
     return Plot.width() / (XAxis.Maximum - XAxis.Minimum);
 }
+
+QRectF ChartLayout::PointLabelLine(uint32_t point, size_t line) const
+{
+    const double height = TextHeight(PointLabelFont);
+    const double slot = SlotWidth();
+    return QRectF(PointX(point) - slot / 2, PointLabelTop + double(line) * height, slot, height);
+}
+
+namespace {
+// The pieces a point label may be broken into, each with its blank: at the
+// blanks outside brackets, and after the "-" between two bracketed times.
+std::vector<QString> LabelPieces(const QString& label)
+{
+    std::vector<QString> pieces;
+    int depth = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        const QChar c = label[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('['))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']')) && depth > 0)
+            --depth;
+        const bool afterTimes = c == QLatin1Char('-') && i > 0 && label[i - 1] == QLatin1Char(')');
+        if (depth == 0 && (c == QLatin1Char(' ') || afterTimes)) {
+            pieces.push_back(label.mid(from, i + 1 - from));
+            from = i + 1;
+        }
+    }
+    if (from < label.size())
+        pieces.push_back(label.mid(from));
+    return pieces;
+}
+
+bool IsCount(const QString& piece)
+{
+    const QString text = piece.trimmed();
+    return text.size() > 2 && text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
+}
+
+// A label in lines no wider than `width`, its count ("[n]", the sign of how
+// many readings stand behind the value) on a line of its own. False when a
+// piece is wider than `width` on its own.
+bool WrapLabel(const QString& label, const QFontMetricsF& metrics, double width, std::vector<QString>& lines)
+{
+    lines.clear();
+    const QString whole = label.trimmed();
+    if (metrics.horizontalAdvance(whole) <= width) {
+        lines.push_back(whole);
+        return true;
+    }
+    std::vector<QString> pieces = LabelPieces(whole);
+    QString count;
+    if (pieces.size() > 1 && IsCount(pieces.back())) {
+        count = pieces.back().trimmed();
+        pieces.pop_back();
+    }
+    QString current;
+    for (const QString& piece : pieces) {
+        const QString joined = current + piece;
+        if (current.isEmpty() || metrics.horizontalAdvance(joined.trimmed()) <= width) {
+            current = joined;
+        } else {
+            lines.push_back(current.trimmed());
+            current = piece;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        lines.push_back(current.trimmed());
+    if (!count.isEmpty())
+        lines.push_back(count);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; });
+}
+
+// Where even the smallest labels do not fit: at most `maxLines` lines, the
+// count kept whole, the rest cut with an ellipsis.
+void ShortenLabel(std::vector<QString>& lines, const QFontMetricsF& metrics, double width, size_t maxLines)
+{
+    maxLines = std::max<size_t>(1, maxLines);
+    QString count;
+    if (lines.size() > 1 && IsCount(lines.back())) {
+        count = lines.back();
+        lines.pop_back();
+        maxLines = std::max<size_t>(1, maxLines - 1);
+    }
+    if (lines.size() > maxLines) {
+        lines.resize(maxLines);
+        lines.back() += QChar(0x2026);
+    }
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    if (!count.isEmpty())
+        lines.push_back(count);
+}
+
+// Every label of a category chart that shows them all, in the largest font
+// from the chart's own down to SmallestLabelPixels in which each label fits
+// its slot whole and all take at most `maxHeight`; shortened in the smallest
+// where none does.
+void WrapPointLabels(const ChartModel& model, ChartLayout& layout, uint32_t points, double slot, double maxHeight)
+{
+    const std::vector<QString>& labels = model.Labels(ChartProperty::PointLabels);
+    // Room between neighbours, so that two labels never read as one.
+    const double width = std::max(1.0, slot - 8 * layout.Unit);
+    const int largest = std::max(SmallestLabelPixels, layout.TextFont.pixelSize());
+    std::vector<std::vector<QString>> wrapped(points);
+    for (int pixels = largest; pixels >= SmallestLabelPixels; --pixels) {
+        const QFont font = PixelFont(pixels);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        size_t most = 1;
+        for (uint32_t p = 0; p < points; ++p) {
+            const QString text = p < labels.size() ? labels[p] : QString::number(p + 1);
+            fits = WrapLabel(text, metrics, width, wrapped[p]) && fits;
+            most = std::max(most, wrapped[p].size());
+        }
+        layout.PointLabelFont = font;
+        layout.PointLabelLines = wrapped;
+        if (fits && double(most) * metrics.height() <= maxHeight)
+            return;
+    }
+    const QFontMetricsF metrics(layout.PointLabelFont);
+    const auto maxLines = size_t(std::max(1.0, std::floor(maxHeight / metrics.height())));
+    for (std::vector<QString>& lines : layout.PointLabelLines)
+        ShortenLabel(lines, metrics, width, maxLines);
+}
+
+double LabelLinesHeight(const ChartLayout& layout)
+{
+    size_t most = 1;
+    for (const std::vector<QString>& lines : layout.PointLabelLines)
+        most = std::max(most, lines.size());
+    return double(most) * TextHeight(layout.PointLabelFont);
+}
+} // namespace
 
 ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
 {
@@ -255,33 +411,58 @@ ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
     ValueRange(model, series, low, high);
     const bool lowFixed = model.Int(ChartProperty::YMinimumMode) == YMinimumFixed &&
                           low == model.Double(ChartProperty::YMinimum, 0.0);
-    const double xLabelLines = (layout.IsXY || model.Int(ChartProperty::AllPointLabels) != 1) ? 1 : 3;
-    const double bottomBand = (xLabelLines * textHeight) + 6 * u + (hasXCaption ? textHeight + 4 * u : 0);
-    const double plotHeightGuess = std::max(10.0, inner.height() - bottomBand);
-    layout.YAxis = NiceAxis(low, high, std::max(2, int(plotHeightGuess / (textHeight * 2.5))), lowFixed);
-
-    double yLabelWidth = 0.0;
-    for (int i = 0; i < layout.YAxis.TickCount(); ++i)
-        yLabelWidth = std::max(yLabelWidth, TextWidth(layout.TextFont, layout.YAxis.TickText(layout.YAxis.Tick(i))));
-    const double leftBand = yLabelWidth + 6 * u + (hasYCaption ? textHeight + 4 * u : 0);
-    layout.Plot = QRectF(inner.left() + leftBand, inner.top() + textHeight / 2,
-                         std::max(10.0, inner.width() - leftBand - 4 * u),
-                         std::max(10.0, inner.height() - bottomBand - textHeight / 2));
+    const bool allLabels = !layout.IsXY && model.Int(ChartProperty::AllPointLabels) == 1;
+    const double captionBand = hasXCaption ? textHeight + 4 * u : 0;
+    // The value axis and the plot for a band of `labelsHeight` under the plot.
+    double leftBand = 0.0;
+    auto placePlot = [&](double labelsHeight) {
+        const double bottomBand = labelsHeight + 6 * u + captionBand;
+        const double plotHeight = std::max(10.0, inner.height() - bottomBand - textHeight / 2);
+        layout.YAxis = NiceAxis(low, high, std::max(2, int(plotHeight / (textHeight * 2.5))), lowFixed);
+        double yLabelWidth = 0.0;
+        for (int i = 0; i < layout.YAxis.TickCount(); ++i)
+            yLabelWidth =
+                std::max(yLabelWidth, TextWidth(layout.TextFont, layout.YAxis.TickText(layout.YAxis.Tick(i))));
+        leftBand = std::max(leftBand, yLabelWidth + 6 * u + (hasYCaption ? textHeight + 4 * u : 0));
+        layout.Plot = QRectF(inner.left() + leftBand, inner.top() + textHeight / 2,
+                             std::max(10.0, inner.width() - leftBand - 4 * u), plotHeight);
+    };
+    placePlot(allLabels ? 3 * textHeight : textHeight);
+    if (allLabels && series.Points > 0) {
+        // The labels wrap in their slots; the plot gives them the height they
+        // take. A wider value axis narrows the slots: wrap once more then.
+        const double maxHeight = inner.height() * LabelShare;
+        WrapPointLabels(model, layout, series.Points, layout.Plot.width() / series.Points, maxHeight);
+        const double wrappedWidth = layout.Plot.width();
+        placePlot(LabelLinesHeight(layout));
+        if (layout.Plot.width() < wrappedWidth) {
+            WrapPointLabels(model, layout, series.Points, layout.Plot.width() / series.Points, maxHeight);
+            layout.Plot.setHeight(
+                std::max(10.0, inner.height() - LabelLinesHeight(layout) - 6 * u - captionBand - textHeight / 2));
+        }
+        layout.PointLabelTop = layout.Plot.bottom() + 4 * u;
+        layout.XCaptionTop = layout.PointLabelTop + LabelLinesHeight(layout);
+    } else {
+        layout.PointLabelFont = layout.TextFont;
+        layout.XCaptionTop = layout.Plot.bottom() + 4 * u + textHeight;
+    }
 
     if (layout.IsXY) {
         const std::vector<float>& x = model.Floats(ChartProperty::XValues);
         if (model.Int(ChartProperty::XScaleMode) == XScaleFixed) {
-            layout.XAxis.Minimum = model.Double(ChartProperty::XMinimum, 0.0);
-            layout.XAxis.Maximum = model.Double(ChartProperty::XMaximum, 1.0);
+            layout.XAxis.Minimum = Bounded(model.Double(ChartProperty::XMinimum, 0.0));
+            layout.XAxis.Maximum = Bounded(model.Double(ChartProperty::XMaximum, 1.0));
+            if (std::isnan(layout.XAxis.Minimum))
+                layout.XAxis.Minimum = 0.0;
             if (!(layout.XAxis.Maximum > layout.XAxis.Minimum))
                 layout.XAxis.Maximum = layout.XAxis.Minimum + 1.0;
             layout.XAxis.Step = NiceStep((layout.XAxis.Maximum - layout.XAxis.Minimum) / 8);
         } else {
             double xLow = std::numeric_limits<double>::infinity(), xHigh = -xLow;
             for (const float v : x) {
-                if (std::isfinite(v)) {
-                    xLow = std::min(xLow, double(v));
-                    xHigh = std::max(xHigh, double(v));
+                if (!std::isnan(v)) {
+                    xLow = std::min(xLow, Bounded(v));
+                    xHigh = std::max(xHigh, Bounded(v));
                 }
             }
             if (!std::isfinite(xLow))
@@ -294,7 +475,7 @@ ChartLayout LayoutChart(const ChartModel& model, const QRectF& area)
             const double span = layout.XAxis.Maximum - layout.XAxis.Minimum;
             if (major > 0 && span / major <= 200)
                 layout.XAxis.Step = major;
-            if (minor > 0 && span / minor <= 1000)
+            if (minor > 0 && span / minor < ChartAxis::MaxTicks)
                 layout.XMinorStep = minor;
         }
     } else {
@@ -382,15 +563,18 @@ void DrawXAxis(QPainter& painter, const ChartModel& model, const ChartLayout& la
     tickPen.setWidthF(u);
     painter.setPen(tickPen);
     const double bottom = layout.Plot.bottom();
-    double captionTop = bottom + 4 * u + textHeight;
+    double captionTop = layout.XCaptionTop;
 
     if (layout.IsXY) {
         QPen gridPen(QColor(210, 210, 210));
         gridPen.setWidthF(u * 0.75);
         const bool grid = model.Int(ChartProperty::GridLines) == 1;
         if (layout.XMinorStep > 0) {
-            for (double x = layout.XAxis.Minimum; x <= layout.XAxis.Maximum + 1e-9; x += layout.XMinorStep) {
-                const double px = layout.XToPixel(x);
+            // Counted, not stepped: a step below the ends' precision would never get there.
+            const int minors =
+                int(std::floor((layout.XAxis.Maximum - layout.XAxis.Minimum) / layout.XMinorStep + 1e-9));
+            for (int i = 0; i <= minors; ++i) {
+                const double px = layout.XToPixel(layout.XAxis.Minimum + i * layout.XMinorStep);
                 painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + 2 * u));
             }
         }
@@ -406,21 +590,28 @@ void DrawXAxis(QPainter& painter, const ChartModel& model, const ChartLayout& la
             painter.drawText(QRectF(px - 50 * u, bottom + 4 * u, 100 * u, textHeight), Qt::AlignHCenter | Qt::AlignTop,
                              layout.XAxis.TickText(x));
         }
+    } else if (!layout.PointLabelLines.empty()) {
+        painter.setFont(layout.PointLabelFont);
+        for (uint32_t p = 0; p < layout.PointLabelLines.size(); ++p) {
+            const double px = layout.PointX(p);
+            painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + 3 * u));
+            for (size_t line = 0; line < layout.PointLabelLines[p].size(); ++line)
+                painter.drawText(layout.PointLabelLine(p, line), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                                 layout.PointLabelLines[p][line]);
+        }
+        painter.setFont(layout.TextFont);
     } else if (series.Points > 0) {
         const std::vector<QString>& labels = model.Labels(ChartProperty::PointLabels);
         const uint32_t step = LabelStep(model, layout, series.Points);
-        const bool wrap = model.Int(ChartProperty::AllPointLabels) == 1;
         const double slot = layout.SlotWidth();
-        const double labelHeight = wrap ? 3 * textHeight : textHeight;
         for (uint32_t p = 0; p < series.Points; p += step) {
             const double px = layout.PointX(p);
             painter.drawLine(QPointF(px, bottom), QPointF(px, bottom + 3 * u));
             const QString text = p < labels.size() ? labels[p] : QString::number(p + 1);
-            const double width = wrap ? slot : std::max(slot * step, TextWidth(layout.TextFont, text) + 2 * u);
-            painter.drawText(QRectF(px - width / 2, bottom + 4 * u, width, labelHeight),
-                             Qt::AlignHCenter | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+            const double width = std::max(slot * step, TextWidth(layout.TextFont, text) + 2 * u);
+            painter.drawText(QRectF(px - width / 2, bottom + 4 * u, width, textHeight),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
         }
-        captionTop = bottom + 4 * u + labelHeight;
     }
     const QString caption = model.Text(ChartProperty::XAxisCaption);
     if (!caption.isEmpty())
@@ -522,7 +713,7 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 continue;
             double x = layout.PointX(p);
             if (layout.IsXY) {
-                if (p >= xs.size() || !std::isfinite(xs[p]))
+                if (p >= xs.size() || std::isnan(xs[p]))
                     continue;
                 x = layout.XToPixel(xs[p]);
             }
@@ -550,7 +741,7 @@ void DrawReferenceLines(QPainter& painter, const ChartModel& model, const ChartL
 {
     const std::vector<double>& values = model.Doubles(ChartProperty::ReferenceValues);
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!std::isfinite(values[i]))
+        if (std::isnan(values[i]))
             continue;
         const double y = layout.YToPixel(values[i]);
         painter.setPen(ReferencePen(model, layout, i));

@@ -30,11 +30,20 @@ struct ChartLayout {
     QFont SubtitleFont;
     QFont TextFont;
 
+    // Category charts that show every point label: each label in the lines
+    // it is drawn in, all of them whole, in PointLabelFont, under its point.
+    std::vector<std::vector<QString>> PointLabelLines;
+    QFont PointLabelFont;
+    double PointLabelTop = 0.0;
+    double XCaptionTop = 0.0; // where the caption under the horizontal axis starts
+
     double YToPixel(double value) const;
     // Category charts: the centre of point i; XY charts: the pixel of x.
     double XToPixel(double x) const;
     double PointX(uint32_t point) const;
     double SlotWidth() const;     // category charts: the width of one point's slot
+    // The box line `line` of the label of `point` is drawn in, centred.
+    QRectF PointLabelLine(uint32_t point, size_t line) const;
 };
 
 ChartLayout LayoutChart(const ChartModel& model, const QRectF& area);

@@ -144,10 +144,16 @@ GraphFileOutcome SerializeGraph(Archive& ar, GraphData& data)
         return GraphFileOutcome::Done;
 
     if (!IsKnownChartKind(data.ChartKind)) {
-        ar.Number(data.UnknownKindWord);
-        if (!ar.Ok())
-            return GraphFileOutcome::Done;
-        return ar.IsLoading() ? GraphFileOutcome::KindNotLoaded : GraphFileOutcome::KindNotSaved;
+        // Such a kind has no data section to write. The number that follows
+        // its head in other files is set aside; a file saved here ends with
+        // the head and opens all the same.
+        if (ar.IsStoring()) {
+            ar.MarkIncomplete();
+            return GraphFileOutcome::KindNotSaved;
+        }
+        if (ar.Remaining() > 0)
+            ar.Number(data.UnknownKindWord);
+        return ar.Ok() ? GraphFileOutcome::KindNotLoaded : GraphFileOutcome::Done;
     }
     DataSection(ar, data);
     return GraphFileOutcome::Done;

@@ -22,8 +22,9 @@ enum class GraphFileOutcome {
 // whose format number is not 30 fails with UnsupportedFormat and reads no
 // further; every count is checked against the bytes left before anything is
 // allocated, and a short file fails with EndOfData. A kind without a chart
-// is read and written with its head and the one number after it, so the file
-// opens (its view then says the chart cannot be made) and saves back whole.
+// is read with its head and the one number after it, if any, so the file
+// opens (its view then says the chart cannot be made); it is stored as its
+// head alone, and the archive is marked incomplete: that save has failed.
 GraphFileOutcome SerializeGraph(Archive& archive, GraphData& data);
 
 // Before saving: the plotted values as the chart holds them now (property

@@ -730,6 +730,10 @@ KVR_TEXT(ToolClockSetNeedsTime, 104040, "clock set needs the time as \"YYYY-MM-D
 KVR_TEXT(ToolClockTimeRefused, 104041, "'%1' is no time of the form \"YYYY-MM-DD HH:MM:SS\" from 1980 to 2079")
 // kvr download: a folder that cannot take the new file
 KVR_TEXT(ToolDownloadFolderUnwritable, 104050, "A new file cannot be written in %1, so the meter was not asked.")
+// Chart labels of counts beyond any file of readings
+KVR_TEXT(PieSliceLabelHuge, 104300, "%s: %.3g")
+KVR_TEXT(PieSliceShareLabelHuge, 104301, "%s: %.3g (%.1f%%)")
+
 // Settings that could not be saved in the profile, said once
 KVR_TEXT(UnableToSaveTimeRangesAndDelimiter, 104500, "Unable to save time ranges and logbook delimiter.")
 KVR_TEXT(UnableToSaveTheseSettings, 104501, "Unable to save these settings:")

@@ -71,6 +71,7 @@ inline const std::array<GlucoseRange, 4> DefaultMgdlBands{{{10, 60}, {61, 110}, 
 struct GraphFixture {
     QString File;
     GraphData Data;
+    QString SavedFile = {}; // what saving the data gives, where it is not File
 };
 
 inline std::vector<GraphFixture> GraphFixtures()
@@ -171,6 +172,6 @@ inline std::vector<GraphFixture> GraphFixtures()
 
     GraphData unknown = FixtureHead(11, 0);
     unknown.UnknownKindWord = 12345;
-    fixtures.push_back({"unknown-kind-11.kvg", unknown});
+    fixtures.push_back({"unknown-kind-11.kvg", unknown, "unknown-kind-11-saved.kvg"});
     return fixtures;
 }

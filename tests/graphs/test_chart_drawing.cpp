@@ -16,8 +16,16 @@
 #include "graphs/ChartProperties.h"
 #include "graphs/ChartSettings.h"
 #include "graphs/DrawingChart.h"
+#include "graphs/GraphCreation.h"
 #include "graphs/GraphFixtures.h"
+#include "graphs/RecordingPaintDevice.h"
 #include "graphs/SeriesReduction.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 constexpr QSize ChartSize(800, 500);
@@ -95,6 +103,64 @@ int CountColour(const QImage& image, QColor colour)
             if (image.pixelColor(x, y) == colour)
                 ++count;
     return count;
+}
+
+// A chart of `kind` from four readings as a .kvr gives them, the second with
+// `value`; a .kvg may hold any float instead, put in after the computation
+// where the file keeps it (`kvgValue`, when not null).
+GraphData AbsurdChart(int32_t kind, uint32_t value, const float* kvgValue)
+{
+    GraphData data = FixtureHead(kind, 4);
+    data.TargetLow = value;
+    data.TargetHigh = value;
+    const std::vector<ChartReading> readings{{1, 19990401, 700, 100, 0, false},
+                                             {2, 19990402, 1200, value, 1, false},
+                                             {3, 19990403, 1700, 120, 2, false},
+                                             {4, 19990404, 2000, 90, 3, false}};
+    ChartShaping shaping;
+    shaping.TimeRanges = DefaultTimeRanges;
+    shaping.GlucoseRanges = DefaultMgdlBands;
+    BuildChartData(data, readings, shaping);
+    if (kvgValue) {
+        if (data.YValues.size() > 1)
+            data.YValues[1] = *kvgValue;
+        if (data.XValues.size() > 1)
+            data.XValues[1] = *kvgValue;
+        data.TargetCounts[1] = *kvgValue;
+    }
+    return data;
+}
+
+// Lines are boxes of no width or height, which QRectF::contains refuses.
+bool Inside(const QRectF& bounds, const QRectF& box)
+{
+    return box.left() >= bounds.left() && box.right() <= bounds.right() && box.top() >= bounds.top() &&
+           box.bottom() <= bounds.bottom();
+}
+
+// Two blanks of a text's font, about: what keeps two labels from reading as one.
+double Gap(const DrawnText& text)
+{
+    return 0.5 * text.FontPixels;
+}
+
+void AddAbsurdRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<bool>("inKvg");
+    QTest::addColumn<float>("kvgValue");
+    const std::pair<const char*, uint32_t> kvr[] = {
+        {"0xFFFFFFFF", 0xFFFFFFFFu}, {"2^31", 0x80000000u}, {"1e8", 100000000u}, {"0", 0u}};
+    const std::pair<const char*, float> kvg[] = {{"3.4e38", 3.4e38f},    {"-3.4e38", -3.4e38f},
+                                                 {"NaN", std::nanf("")}, {"inf", INFINITY},
+                                                 {"-inf", -INFINITY},    {"0xFFFFFFFF", 4294967295.0f}};
+    for (const int kind : {5, 6, 7, 8, 9, 10}) {
+        for (const auto& [name, value] : kvr)
+            QTest::addRow("kind %d, .kvr %s", kind, name) << kind << uint(value) << false << 0.0f;
+        for (const auto& [name, value] : kvg)
+            QTest::addRow("kind %d, .kvg %s", kind, name) << kind << 100u << true << value;
+    }
 }
 
 QImage Played(const QPicture& picture, QSize size)
@@ -232,6 +298,213 @@ private slots:
             const ChartHandle chart = Build(component, data);
             QCOMPARE(ChartImage(*component.Model(chart), size).size(), size);
         }
+    }
+
+    // A value far beyond the meter's range is drawn at the edge: the axis,
+    // its ticks and their texts, the grid and the shapes stay those of a
+    // chart of ordinary values, whatever a damaged file holds.
+    void absurdValuesTakeWorkBoundedByTheDrawing_data() { AddAbsurdRows(); }
+    void absurdValuesTakeWorkBoundedByTheDrawing()
+    {
+        QFETCH(int, kind);
+        QFETCH(uint, value);
+        QFETCH(bool, inKvg);
+        QFETCH(float, kvgValue);
+        const GraphData data = AbsurdChart(kind, value, inKvg ? &kvgValue : nullptr);
+        DrawingChartComponent component;
+        const ChartModel& model = *component.Model(Build(component, data));
+        const QRectF area(QPointF(), ChartSize);
+        const ChartLayout layout = LayoutChart(model, area);
+
+        for (const ChartAxis& axis : {layout.YAxis, layout.XAxis}) {
+            if (layout.IsPie || (&axis == &layout.XAxis && !layout.IsXY))
+                continue;
+            QVERIFY2(axis.TickCount() >= 2 && axis.TickCount() <= 30, qPrintable(QString::number(axis.TickCount())));
+            for (int i = 0; i < axis.TickCount(); ++i)
+                QVERIFY2(axis.TickText(axis.Tick(i)).size() <= 10, qPrintable(axis.TickText(axis.Tick(i))));
+        }
+        // The plot keeps most of the chart: no label takes half the width.
+        if (layout.IsPie) {
+            QVERIFY(layout.Plot.width() >= 0.5 * area.height());
+        } else {
+            QVERIFY2(layout.Plot.width() >= 0.75 * area.width(), qPrintable(QString::number(layout.Plot.width())));
+            QVERIFY(layout.YAxis.Minimum >= -ChartValueLimit && layout.YAxis.Maximum <= ChartValueLimit);
+        }
+
+        RecordingPaintDevice device(ChartSize);
+        QPainter painter(&device);
+        PaintChart(model, painter, area);
+        painter.end();
+        const RecordingPaintEngine& drawn = device.Engine();
+        QVERIFY2(drawn.shapes <= 300, qPrintable(QString::number(drawn.shapes)));
+        QVERIFY2(drawn.texts.size() <= 60, qPrintable(QString::number(drawn.texts.size())));
+        const QRectF bounds = area.adjusted(-1, -1, 1, 1);
+        for (const QRectF& box : drawn.boxes)
+            QVERIFY2(
+                Inside(bounds, box),
+                qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        for (const DrawnText& text : drawn.texts)
+            QVERIFY2(Inside(bounds, text.Box), qPrintable(text.Text));
+        // Markers of the values stay on the plot, the absurd one at its edge.
+        const QRectF plot = layout.Plot.adjusted(-1, -1, 1, 1);
+        for (const QRectF& marker : drawn.ellipses)
+            QVERIFY(plot.contains(marker.center()));
+    }
+
+    // The ends of a fixed x axis, whatever they are sent, give ticks counted
+    // by the drawing: ends closer than their own precision once stepped the
+    // small ticks forever.
+    void fixedXAxisEndsGiveBoundedTicks_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("beyond the precision of a step") << 1e20 << 1e20;
+        QTest::newRow("the float range") << -3.4e38 << 3.4e38;
+        QTest::newRow("not a number") << double(NAN) << double(NAN);
+        QTest::newRow("infinite") << -double(INFINITY) << double(INFINITY);
+    }
+    void fixedXAxisEndsGiveBoundedTicks()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const GraphLoad load = LoadGraph(FixtureBytes(QStringLiteral("xy-3.kvg")));
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, load.Data);
+        component.SetBlock(chart, ChartProperty::XMinimum, std::span<const double>(&minimum, 1));
+        component.SetBlock(chart, ChartProperty::XMaximum, std::span<const double>(&maximum, 1));
+        RecordingPaintDevice device(ChartSize);
+        QPainter painter(&device);
+        PaintChart(*component.Model(chart), painter, QRectF(QPointF(), ChartSize));
+        painter.end();
+        QVERIFY2(device.Engine().shapes <= 300, qPrintable(QString::number(device.Engine().shapes)));
+    }
+
+    // The worst of them drawn in a child process that cannot take more than
+    // a little memory beyond what it holds already: nothing is allocated in
+    // proportion to a value.
+    void absurdValuesDrawInLittleMemory()
+    {
+#if !defined(Q_OS_UNIX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs fork and an address-space limit (the sanitizers reserve terabytes)");
+#else
+        std::vector<GraphData> charts;
+        const float worst[] = {3.4e38f, -3.4e38f, INFINITY, std::nanf("")};
+        for (const int kind : {5, 6, 7, 8, 9, 10}) {
+            charts.push_back(AbsurdChart(kind, 0xFFFFFFFFu, nullptr));
+            for (const float& value : worst)
+                charts.push_back(AbsurdChart(kind, 100, &value));
+        }
+        // Fonts and the image of the first drawing, outside the limit.
+        {
+            DrawingChartComponent component;
+            QVERIFY(!ChartImage(*component.Model(Build(component, charts.front())), ChartSize).isNull());
+        }
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            long pages = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            const rlim_t held = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+            const rlimit limit{held + (256u << 20), held + (256u << 20)};
+            if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(2);
+            for (const GraphData& data : charts) {
+                DrawingChartComponent component;
+                if (ChartImage(*component.Model(Build(component, data)), ChartSize).isNull())
+                    _exit(3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the drawing died under the memory limit");
+        QCOMPARE(WEXITSTATUS(status), 0);
+#endif
+    }
+
+    // Every label of the day-of-week and time-range charts, with its count,
+    // is drawn whole: wrapped or in a smaller font, never cut, never over
+    // another text, inside the chart, down to 320 by 240.
+    void countedLabelsAreWholeAndApart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("clock");
+        QTest::addColumn<uint>("count");
+        for (const QSize size : {QSize(320, 240), QSize(400, 300), QSize(800, 500)}) {
+            const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::addRow("time range, 24 hour, %s", qPrintable(at)) << "time-range.kvg" << size << 0 << 0u;
+            QTest::addRow("time range, AM/PM, %s", qPrintable(at)) << "time-range.kvg" << size << 1 << 0u;
+            QTest::addRow("time range, AM/PM, 6-digit counts, %s", qPrintable(at))
+                << "time-range.kvg" << size << 1 << 100000u;
+            QTest::addRow("day of week, 6-digit counts, %s", qPrintable(at))
+                << "day-of-week.kvg" << size << 1 << 100000u;
+        }
+    }
+    void countedLabelsAreWholeAndApart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(int, clock);
+        QFETCH(uint, count);
+        GraphLoad load = LoadGraph(FixtureBytes(file));
+        QCOMPARE(load.Status, Archive::Status::Ok);
+        load.Data.ShownClockFormat = clock;
+        if (count > 0) {
+            for (uint32_t& n : load.Data.RangeCounts)
+                n = count + 99999u * uint32_t(&n - load.Data.RangeCounts.data());
+            for (uint32_t& n : load.Data.DayCounts)
+                n = count + 99999u * uint32_t(&n - load.Data.DayCounts.data());
+        }
+        DrawingChartComponent component;
+        const ChartModel& model = *component.Model(Build(component, load.Data));
+        const QRectF area(QPointF(), size);
+        const ChartLayout layout = LayoutChart(model, area);
+        RecordingPaintDevice device(size);
+        QPainter painter(&device);
+        PaintChart(model, painter, area);
+        painter.end();
+        const std::vector<DrawnText>& texts = device.Engine().texts;
+
+        // Every text inside the chart and clear of every other.
+        for (size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY2(Inside(area.adjusted(-0.5, -0.5, 0.5, 0.5), texts[i].Box), qPrintable(texts[i].Text));
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const QRectF both = texts[i].Box.intersected(texts[j].Box);
+                QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                         qPrintable(QStringLiteral("\"%1\" over \"%2\"").arg(texts[i].Text, texts[j].Text)));
+            }
+        }
+        // The labels, in the order drawn, are the chart's labels whole; each
+        // count stands whole on a line of its own or at the end of one; and
+        // neighbours keep a gap of two blanks or more between them.
+        QString drawnLabels, labels;
+        std::vector<const DrawnText*> labelTexts;
+        for (const DrawnText& text : texts) {
+            if (text.Box.top() > layout.Plot.bottom() && text.Text != model.Text(ChartProperty::XAxisCaption)) {
+                drawnLabels += text.Text;
+                labelTexts.push_back(&text);
+            }
+        }
+        for (const QString& label : model.Labels(ChartProperty::PointLabels)) {
+            labels += label;
+            const QString countText = label.mid(label.lastIndexOf(QLatin1Char('[')));
+            QVERIFY2(std::any_of(labelTexts.begin(), labelTexts.end(),
+                                 [&](const DrawnText* t) { return t->Text.endsWith(countText); }),
+                     qPrintable(countText));
+        }
+        drawnLabels.remove(QLatin1Char(' '));
+        labels.remove(QLatin1Char(' '));
+        QCOMPARE(drawnLabels, labels);
+        for (const DrawnText* a : labelTexts)
+            for (const DrawnText* b : labelTexts)
+                if (a != b && a->Box.top() < b->Box.bottom() && b->Box.top() < a->Box.bottom())
+                    QVERIFY2(a->Box.right() + Gap(*a) <= b->Box.left() || b->Box.right() + Gap(*a) <= a->Box.left(),
+                             qPrintable(QStringLiteral("\"%1\" beside \"%2\"").arg(a->Text, b->Text)));
     }
 
     // Printing plays the chart's picture into the page: whatever the

@@ -4,18 +4,25 @@
 // never looks at its readings document again.
 #include <QtTest>
 
+#include "framework/DocumentManager.h"
+#include "framework/DocumentTemplate.h"
+#include "framework/RecentFileList.h"
+#include "framework/Text.h"
 #include "graphs/ChartKind.h"
 #include "graphs/ChartedReadings.h"
 #include "graphs/GraphCreation.h"
-#include "framework/Text.h"
 #include "graphs/GraphDocFixture.h"
 #include "graphs/GraphFile.h"
+#include "graphs/GraphFixtures.h"
 #include "settings/ProfileKeys.h"
+#include "support/ScriptedFileChooser.h"
+#include "support/ScriptedSaveQuestion.h"
 
 using Rows = std::vector<ReadingIndex>;
 using Floats = std::vector<float>;
 Q_DECLARE_METATYPE(Rows)
 Q_DECLARE_METATYPE(Floats)
+Q_DECLARE_METATYPE(PromptIcon)
 
 namespace {
 // Five readings, newest first, values 100..104 by reading number.
@@ -323,22 +330,62 @@ private slots:
     void kindsWithoutAChartAreReported()
     {
         GraphDocFixture f;
-        GraphData unknown;
-        unknown.ChartKind = 11;
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            Archive archive(buffer);
-            SerializeGraph(archive, unknown);
-        }
         CGraphDoc graph(f.prompter);
-        QCOMPARE(f.Load(graph, bytes), Archive::Status::Ok);
+        QCOMPARE(f.Load(graph, FixtureBytes(QStringLiteral("unknown-kind-11.kvg"))), Archive::Status::Ok);
         QCOMPARE(f.prompter.Texts(), QStringList{Text(TextId::GraphLoadKindError)});
         QCOMPARE(f.prompter.messages.back().icon, PromptIcon::Error);
-        QCOMPARE(GraphDocFixture::Store(graph), bytes);
+        QCOMPARE(GraphDocFixture::Store(graph), FixtureBytes(QStringLiteral("unknown-kind-11-saved.kvg")));
         QCOMPARE(f.prompter.Texts().back(), Text(TextId::GraphSaveKindError));
         QCOMPARE(f.prompter.messages.back().icon, PromptIcon::Error);
+    }
+
+    // A save that failed keeps the window's name: a kind without a chart
+    // (its head is written, with its own message) and a file that cannot be
+    // made (nothing is written, with the file message).
+    void aFailedSaveKeepsTheName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<PromptIcon>("icon");
+        QTest::newRow("kind above 10") << "unknown-kind-11.kvg"
+                                       << "copy.kvg" << FixtureBytes(QStringLiteral("unknown-kind-11-saved.kvg"))
+                                       << PromptIcon::Error;
+        QTest::newRow("under a regular file") << "main-4.kvg"
+                                              << "plain/copy.kvg" << QByteArray() << PromptIcon::Warning;
+    }
+    void aFailedSaveKeepsTheName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, written);
+        QFETCH(PromptIcon, icon);
+        QTemporaryDir dir;
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("x") == 1);
+        plain.close();
+        const QString original = dir.filePath(file);
+        QVERIFY(QFile::copy(QStringLiteral(KVR_TEST_DATA_DIR "/graphs/") + file, original));
+
+        GraphDocFixture f;
+        ScriptedFileChooser chooser;
+        ScriptedSaveQuestion question;
+        RecentFileList recent;
+        DocumentManager manager(f.prompter, chooser, question, recent);
+        manager.AddTemplate(std::make_unique<DocumentTemplate>(
+            Text(TextId::GraphDocTemplate), [&f] { return std::make_unique<CGraphDoc>(f.prompter); }));
+        Document* graph = manager.OpenDocumentFile(original);
+        QVERIFY(graph);
+        f.prompter.messages.clear();
+        chooser.answers = {dir.filePath(target)};
+        QVERIFY(!manager.SaveAs(*graph));
+        QCOMPARE(graph->GetPathName(), original);
+        QCOMPARE(graph->GetTitle(), file);
+        QCOMPARE(recent.Entries(), QStringList{original});
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QCOMPARE(f.prompter.messages[0].icon, icon);
+        QFile saved(dir.filePath(target));
+        QCOMPARE(saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray(), written);
     }
 
     void otherFormatNumbersOpenNothing()

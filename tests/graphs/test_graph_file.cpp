@@ -12,13 +12,15 @@ Q_DECLARE_METATYPE(Archive::Status)
 Q_DECLARE_METATYPE(GraphFileOutcome)
 
 namespace {
-void AddFixtureRows()
+void AddFixtureRows(bool saved = false)
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("index");
     const std::vector<GraphFixture> fixtures = GraphFixtures();
-    for (size_t i = 0; i < fixtures.size(); ++i)
-        QTest::newRow(qPrintable(fixtures[i].File)) << fixtures[i].File << int(i);
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        const QString file = saved && !fixtures[i].SavedFile.isEmpty() ? fixtures[i].SavedFile : fixtures[i].File;
+        QTest::newRow(qPrintable(file)) << file << int(i);
+    }
 }
 
 // Bytes from a fixture's head with the count at `offset` replaced.
@@ -55,7 +57,8 @@ private slots:
         QVERIFY(load.Data == expected);
     }
 
-    void storesEveryFormByteForByte_data() { AddFixtureRows(); }
+    // A kind without a chart is saved as its head alone.
+    void storesEveryFormByteForByte_data() { AddFixtureRows(true); }
     void storesEveryFormByteForByte()
     {
         QFETCH(QString, file);
@@ -66,7 +69,8 @@ private slots:
         QCOMPARE(outcome, IsKnownChartKind(data.ChartKind) ? GraphFileOutcome::Done : GraphFileOutcome::KindNotSaved);
     }
 
-    void everyCutIsAReadError_data() { AddFixtureRows(); }
+    // A kind without a chart may end after its head (as it is saved).
+    void everyCutIsAReadError_data() { AddFixtureRows(true); }
     void everyCutIsAReadError()
     {
         QFETCH(QString, file);
@@ -124,8 +128,8 @@ private slots:
         QCOMPARE(load.BytesRead, 4); // not even the head
     }
 
-    // A kind without a chart opens with its head (its view then says the
-    // chart cannot be made) and saves back to the very same bytes.
+    // A kind without a chart opens with its head and the number after it (its
+    // view then says the chart cannot be made); saving writes the head alone.
     void kindsWithoutAChart_data()
     {
         QTest::addColumn<uint>("kind");
@@ -142,9 +146,14 @@ private slots:
         QCOMPARE(load.Outcome, GraphFileOutcome::KindNotLoaded);
         QCOMPARE(load.Data.UnknownKindWord, 12345);
         GraphFileOutcome outcome = GraphFileOutcome::Done;
-        QCOMPARE(StoreGraph(load.Data, &outcome), bytes);
+        QCOMPARE(StoreGraph(load.Data, &outcome), bytes.left(bytes.size() - 4));
         QCOMPARE(outcome, GraphFileOutcome::KindNotSaved);
-        QCOMPARE(LoadGraph(bytes.left(bytes.size() - 4)).Status, Archive::Status::EndOfData);
+        // What was saved opens again, with the same message.
+        const GraphLoad saved = LoadGraph(bytes.left(bytes.size() - 4));
+        QCOMPARE(saved.Status, Archive::Status::Ok);
+        QCOMPARE(saved.Outcome, GraphFileOutcome::KindNotLoaded);
+        QCOMPARE(StoreGraph(saved.Data), bytes.left(bytes.size() - 4));
+        QCOMPARE(LoadGraph(bytes.left(bytes.size() - 5)).Status, Archive::Status::EndOfData);
     }
 
     // Saving takes the plotted values from the chart: built from a fixture,

@@ -89,6 +89,9 @@ files['stacked-ranges-5.kvg'] = (head(10, 50, 80, 120, 'Ann', 'Lee', '123456789'
 
 # A kind without a chart: its head and one more number.
 files['unknown-kind-11.kvg'] = head(11, 0, 80, 120, 'Ann', 'Lee', '123456789', 1, 1, 1, 19990413, None) + i32(12345)
+# The same document saved: a kind above 10 writes its head alone (no dates,
+# no data section, not the number after the head): 20 + 4 + 4 + 1 + 10 + 16.
+files['unknown-kind-11-saved.kvg'] = head(11, 0, 80, 120, 'Ann', 'Lee', '123456789', 1, 1, 1, 19990413, None)
 
 for name, data in files.items():
     with open(name, 'wb') as f:
