@@ -681,3 +681,5 @@ KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
 KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
 KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
+// Readings files, the meter commands and the Set Clock dialog: refusals and failures
+KVR_TEXT(DocumentBeyondReadLimit, 104600, "%1 is too large to open.")
