@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+#include <functional>
+
 #include "meter/MeterLink.h"
 #include "model/MeterResult.h"
 
@@ -26,6 +28,11 @@ public:
     // `askCable` false: the caller has made sure already (the command-line tool
     // asks nothing).
     CommandReply Run(const QByteArray& command, qsizetype replyLength, bool askCable = true);
+    // The same with a command made at the last moment, right before it is
+    // sent: after the cable question and the prompt wait, which may take
+    // long. A command that carries the computer's clock is made so.
+    CommandReply RunMadeAtSending(const std::function<QByteArray()>& makeCommand, qsizetype replyLength,
+                                  bool askCable = true);
 
     // The reply, empty when anything went wrong or the user declined.
     QByteArray RunMeterCommand(const QByteArray& command, qsizetype replyLength)

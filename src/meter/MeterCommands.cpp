@@ -60,22 +60,35 @@ void MeterCommands::ClearDatalog()
 
 void MeterCommands::RunClock(int commandId)
 {
-    // Once: what command 181 sends is what is shown as the computer's clock,
-    // however long the meter takes.
-    const QDateTime snapshot = m_localClock();
-    QByteArray command;
+    // The computer's clock that goes to the meter, and is shown beside the
+    // meter's, is read right before the command is sent: the cable question
+    // and the prompt wait may take many seconds. The Set Clock dialog opens
+    // with the clock of the moment it was chosen, which is what it shows.
+    QDateTime snapshot;
+    std::function<QByteArray()> command;
     switch (commandId) {
     case CommandId::SetMeterClock: {
+        snapshot = m_localClock();
         const std::optional<ClockDialogValues> chosen = m_clockChooser.ChooseClock(ClockDialogOpening(snapshot));
         if (!chosen)
             return;
-        command = SetClockCommand(*chosen);
+        command = [text = SetClockCommand(*chosen)] { return text; };
         break;
     }
-    case CommandId::SetMeterClockToComputer: command = MatchComputerClockCommand(snapshot); break;
-    default: command = ShowClockCommand; break;
+    case CommandId::SetMeterClockToComputer:
+        command = [&] {
+            snapshot = m_localClock();
+            return MatchComputerClockCommand(snapshot);
+        };
+        break;
+    default:
+        command = [&] {
+            snapshot = m_localClock();
+            return QByteArray(ShowClockCommand);
+        };
+        break;
     }
-    const QByteArray reply = m_runner.RunMeterCommand(command, ClockReplyLength);
-    if (!reply.isEmpty())
-        m_prompter.Information(ClockResultText(reply, snapshot));
+    const CommandReply reply = m_runner.RunMadeAtSending(command, ClockReplyLength);
+    if (!reply.reply.isEmpty())
+        m_prompter.Information(ClockResultText(reply.reply, snapshot));
 }

@@ -28,6 +28,31 @@ private:
     LineScript& m_line;
 };
 
+// Runs `onAsk` as each cable question is answered (the user takes a while),
+// and notes at each message whether the link was still open then.
+class BenchPrompter : public ScriptedPrompter
+{
+public:
+    explicit BenchPrompter(LineScript& line) : m_line(line) {}
+    bool AskYesNo(const QString& text, PromptIcon icon = PromptIcon::Question, bool beep = false) override
+    {
+        const bool answer = ScriptedPrompter::AskYesNo(text, icon, beep);
+        if (onAsk)
+            onAsk();
+        return answer;
+    }
+    void Show(PromptIcon icon, const QString& text, const QString& detail = QString()) override
+    {
+        ScriptedPrompter::Show(icon, text, detail);
+        linkOpenWhenShown.append(m_line.open);
+    }
+    std::function<void()> onAsk;
+    QList<bool> linkOpenWhenShown;
+
+private:
+    LineScript& m_line;
+};
+
 class ScriptedClockChooser : public ClockChooser
 {
 public:
@@ -44,7 +69,11 @@ public:
 // `reply` a little later.
 struct CommandBench {
     CommandBench()
-        : pump(clock), line(clock), opener(line), owner(line),
+        : pump(clock),
+          line(clock),
+          opener(line),
+          owner(line),
+          prompter(line),
           commands({opener, owner, clock, pump}, prompter, chooser, [this] {
               ++clockReads;
               return now;
@@ -63,7 +92,7 @@ struct CommandBench {
     LineScript line;
     ScriptedOpener opener;
     OrderedOwner owner;
-    ScriptedPrompter prompter;
+    BenchPrompter prompter;
     ScriptedClockChooser chooser;
     QDateTime now{QDate(2005, 3, 5), QTime(14, 5, 9)};
     int clockReads = 0;
@@ -99,6 +128,8 @@ private slots:
     void clockShowsBothClocksFromOneSnapshot();
     void clockCancelledSendsNothing();
     void clockWithoutReplyShowsNothing();
+    void clockIsReadRightBeforeItIsSent_data();
+    void clockIsReadRightBeforeItIsSent();
 };
 
 void TestMeterCommands::runnerFailuresLeaveNothingOpen_data()
@@ -366,6 +397,39 @@ void TestMeterCommands::clockWithoutReplyShowsNothing()
     QCOMPARE(b.prompter.messages.size(), 1);
     QVERIFY(b.owner.enabled);
     QVERIFY(!b.line.open);
+}
+
+void TestMeterCommands::clockIsReadRightBeforeItIsSent_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("match the computer's clock")
+        << int(CommandId::SetMeterClockToComputer) << QByteArray("DMT03/05/05 14:05:34\r");
+    QTest::newRow("display both clocks") << int(CommandId::DisplayMeterClock) << QByteArray("DMF");
+}
+
+void TestMeterCommands::clockIsReadRightBeforeItIsSent()
+{
+    // The user answers the cable question 20 s after choosing the command,
+    // and the meter takes 5 s more to prompt: the meter must not be set, or
+    // compared, 25 s behind.
+    QFETCH(int, id);
+    CommandBench b;
+    b.prompter.answers = {true};
+    b.prompter.onAsk = [&b] { b.now = b.now.addSecs(20); };
+    b.line.pending.clear();
+    b.line.Arrive(5000, Prompt);
+    b.pump.At(4000, [&b] { b.now = b.now.addSecs(5); });
+    b.line.onWrite = [&b](const QByteArray&) {
+        b.now = b.now.addSecs(3); // the reply is slow: still the time that was sent
+        b.line.ArriveIn(3000, ClockReply());
+    };
+    b.commands.Run(id);
+
+    QTEST(b.line.written.value(0), "sent");
+    QCOMPARE(b.clockReads, 1);
+    QCOMPARE(b.prompter.messages.size(), 2);
+    QVERIFY(b.prompter.messages[1].text.endsWith("Today is:\t\tSaturday, March 05, 2005\nCurrent time is:\t14:05:34"));
 }
 
 QTEST_GUILESS_MAIN(TestMeterCommands)
