@@ -35,3 +35,13 @@ CommandReply MeterCommandRunner::RunMadeAtSending(const std::function<QByteArray
     session.End();
     return {MeterResult::Success, *reply};
 }
+
+int MeterCommandFailureText(MeterResult result)
+{
+    switch (result) {
+    case MeterResult::CommandNoPrompt: return TextId::MeterCommandNoAnswer;
+    case MeterResult::CommandNoReply: return TextId::MeterCommandReplyCut;
+    case MeterResult::CommandReplyUnknown: return TextId::MeterCommandReplyUnknown;
+    default: return 0;
+    }
+}

@@ -17,7 +17,7 @@ struct CommandReply {
 // One short exchange with the meter: the cable question, a fresh link, the
 // prompt, one command out and one fixed-length reply back. The main window is
 // disabled while the link is open. Nothing is shown when it fails (the port's
-// own warning aside): the caller shows the result or stays silent.
+// own warning aside): the caller shows the result, or why there is none.
 class MeterCommandRunner
 {
 public:
@@ -44,3 +44,8 @@ private:
     LinkServices m_services;
     Prompter& m_prompter;
 };
+
+// The message for a command that got no usable reply, for the one who runs
+// it to show once the link is gone; 0 where nothing is to be shown (the
+// user cancelled, or the port's own warning has told already).
+int MeterCommandFailureText(MeterResult result);

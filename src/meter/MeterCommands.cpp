@@ -44,9 +44,13 @@ void MeterCommands::RunSetting(int commandId)
     if (!command)
         return;
     const MeterSetting& setting = *command->setting;
-    const QByteArray reply = m_runner.RunMeterCommand(command->Text(), setting.replyLength);
-    if (const std::optional<QString> result = SettingResult(setting, reply))
+    const CommandReply reply = m_runner.Run(command->Text(), setting.replyLength);
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    if (const std::optional<QString> result = SettingResult(setting, reply.reply))
         m_prompter.ShowTitled(PromptIcon::Information, Text(setting.caption), *result);
+    else
+        ShowFailure(MeterResult::CommandReplyUnknown);
 }
 
 void MeterCommands::ClearDatalog()
@@ -54,8 +58,10 @@ void MeterCommands::ClearDatalog()
     // The beep, the stop icon, and No unless the user means it.
     if (!m_prompter.AskYesNoDefaultNo(Text(TextId::ClearMeterQuestion), PromptIcon::Error, true))
         return;
-    if (!m_runner.RunMeterCommand(ClearMemoryCommand, ClearMemoryReplyLength).isEmpty())
-        m_prompter.Information(Text(TextId::MeterMemoryCleared));
+    const CommandReply reply = m_runner.Run(ClearMemoryCommand, ClearMemoryReplyLength);
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    m_prompter.Information(Text(TextId::MeterMemoryCleared));
 }
 
 void MeterCommands::RunClock(int commandId)
@@ -89,6 +95,13 @@ void MeterCommands::RunClock(int commandId)
         break;
     }
     const CommandReply reply = m_runner.RunMadeAtSending(command, ClockReplyLength);
-    if (!reply.reply.isEmpty())
-        m_prompter.Information(ClockResultText(reply.reply, snapshot));
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    m_prompter.Information(ClockResultText(reply.reply, snapshot));
+}
+
+void MeterCommands::ShowFailure(MeterResult result)
+{
+    if (const int text = MeterCommandFailureText(result))
+        m_prompter.Warning(Text(text));
 }

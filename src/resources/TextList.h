@@ -683,3 +683,6 @@ KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
 // Readings files, the meter commands and the Set Clock dialog: refusals and failures
 KVR_TEXT(DocumentBeyondReadLimit, 104600, "%1 is too large to open.")
+KVR_TEXT(MeterCommandNoAnswer, 104601, "The meter did not answer: is it on and the cable connected?")
+KVR_TEXT(MeterCommandReplyCut, 104602, "The meter's reply did not come in full.")
+KVR_TEXT(MeterCommandReplyUnknown, 104603, "The meter's reply holds none of the expected words.")
