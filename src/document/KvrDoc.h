@@ -39,6 +39,8 @@ public:
     bool OnNewDocument() override;
     // The .kvr file.
     void Serialize(Archive& archive) override;
+    // As much of a .kvr file as its header and counts say it holds.
+    FileOutcome ReadFileBytes(QIODevice& file, QByteArray& bytes) override;
 
     // --- Filling, by the download ---
     // Makes room for n readings and n insulin records; once per document.

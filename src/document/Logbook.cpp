@@ -47,6 +47,15 @@ std::string DayCell(const ShownReadings& shown, const ShownReading& first)
            year.substr(year.size() > 2 ? year.size() - 2 : 0);
 }
 
+// The report's first line, with the serial number as a delimited field.
+std::string SerialNumberLine(const ShownReadings& shown, char delimiter)
+{
+    const std::string_view format = LoadText(TextId::StatSerialNumber);
+    const std::string_view before = format.substr(0, format.find("%s"));
+    const std::string serial = ToWindows1252(shown.SerialNumber).toStdString();
+    return PrintfText(format.data(), DelimitedTextField(before, serial.c_str(), delimiter).c_str());
+}
+
 void Append(QByteArray& bytes, const std::string& line)
 {
     bytes.append(line.data(), qsizetype(line.size()));
@@ -121,6 +130,25 @@ std::string LogbookHeaderLine(const ShownReadings& shown, char delimiter)
                       LoadText(monthFirst ? TextId::DateCaptionMdyy : TextId::DateCaptionDmyy).data(), d, d, d, d, d);
 }
 
+std::string DelimitedTextField(std::string_view before, std::string_view text, char delimiter)
+{
+    const char blank = delimiter == ' ' ? '_' : ' ';
+    std::string field(text);
+    for (char& c : field) {
+        if (c == delimiter || uint8_t(c) < 0x20 || c == 0x7F)
+            c = blank;
+    }
+    // Importers may trim the blanks around a cell.
+    const size_t lastBefore = before.find_last_not_of(" \t");
+    const bool beginsCell = before.empty() || before.back() == delimiter || lastBefore == std::string_view::npos ||
+                            before[lastBefore] == delimiter;
+    const size_t first = field.find_first_not_of(' ');
+    if (beginsCell && first != std::string::npos &&
+        std::string_view("=+-@").find(field[first]) != std::string_view::npos)
+        field.insert(0, 1, '\'');
+    return field;
+}
+
 std::string LogbookDashLine()
 {
     return std::string(LogbookDashCount, '-');
@@ -131,7 +159,8 @@ LogbookText MakeLogbookText(const ShownReadings& shown, const StatisticsResult& 
 {
     LogbookText logbook;
     for (int n = 0; n < StatisticsLineCount; ++n)
-        logbook.Statistics.push_back(ToWindows1252(FormatStatisticsLine(shown, n, allReadings)).toStdString());
+        logbook.Statistics.push_back(n == 0 ? SerialNumberLine(shown, delimiter)
+                                            : ToWindows1252(FormatStatisticsLine(shown, n, allReadings)).toStdString());
     logbook.Header = LogbookHeaderLine(shown, delimiter);
     logbook.Dashes = LogbookDashLine();
     for (const LogbookDay& day : LogbookDays(shown))

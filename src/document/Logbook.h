@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QByteArray>
@@ -58,6 +59,14 @@ std::vector<std::string> LogbookDayLines(const ShownReadings& shown, LogbookDay 
                                          char delimiter);
 
 std::string LogbookHeaderLine(const ShownReadings& shown, char delimiter);
+
+// A text from outside (the meter's serial number), 8-bit, as it may stand
+// in a delimited line after `before`: a spreadsheet that imports the line
+// must take it as one piece of text. Every delimiter and control character
+// in it becomes a blank (an underscore when the delimiter is the blank), and
+// where it would begin a cell, a first =, +, - or @ gets an apostrophe
+// before it, so that it is not read as a formula.
+std::string DelimitedTextField(std::string_view before, std::string_view text, char delimiter);
 std::string LogbookDashLine();
 
 // The whole logbook as lines of 8-bit text (Windows-1252), without line ends.

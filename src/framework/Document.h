@@ -9,7 +9,10 @@
 
 class Archive;
 class DocumentTemplate;
+class QByteArray;
+class QIODevice;
 class View;
+struct FileOutcome;
 
 // The base of every document: title, path name, modified flag, its views,
 // its file contents (Serialize) and the commands it handles. Documents are
@@ -50,6 +53,10 @@ public:
     // Loads or stores the whole file contents, in one order for both
     // directions. Storing must not change the document.
     virtual void Serialize(Archive& archive) = 0;
+    // Reads from an opened file the bytes that Serialize loads. The base
+    // reads to the end; a document whose header tells its own size reads no
+    // further, so that what follows it costs nothing.
+    virtual FileOutcome ReadFileBytes(QIODevice& file, QByteArray& bytes);
 
     // Commands: a subclass says which ids it knows (KnowsCommand); the layer
     // that implements one installs its action. A known command without an

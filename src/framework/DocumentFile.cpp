@@ -71,17 +71,24 @@ FileOutcome LoadDocumentFile(Document& document, const QString& path)
     case Opened::Failed: return {FileOutcome::Kind::OpenFailed, reason};
     case Opened::NotARegularFile: return {FileOutcome::Kind::ReadFailed, QString()};
     }
-    // The whole file at once, then parsed in memory: one read instead of a
-    // system call for every field.
+    // Read first, then parsed in memory: a few reads instead of a system
+    // call for every field.
     QByteArray bytes;
+    if (const FileOutcome read = document.ReadFileBytes(file, bytes); !read.Ok())
+        return read;
+    return LoadDocumentBytes(document, bytes);
+}
+
+FileOutcome Document::ReadFileBytes(QIODevice& file, QByteArray& bytes)
+{
     try {
         bytes = file.readAll();
     } catch (const std::bad_alloc&) {
         return {FileOutcome::Kind::OutOfMemory, QString()};
     }
-    if (file.error() != QFileDevice::NoError)
-        return {FileOutcome::Kind::ReadFailed, file.errorString()};
-    return LoadDocumentBytes(document, bytes);
+    if (auto* device = qobject_cast<QFileDevice*>(&file); device && device->error() != QFileDevice::NoError)
+        return {FileOutcome::Kind::ReadFailed, device->errorString()};
+    return {};
 }
 
 FileOutcome LoadDocumentBytes(Document& document, QByteArrayView bytes)

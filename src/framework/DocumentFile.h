@@ -12,6 +12,7 @@ struct FileOutcome {
         ReadFailed,        // it ended early or could not be read
         UnsupportedFormat, // the document does not know its format
         OutOfMemory,       // it holds more than there is room for
+        TooLarge,          // it says it holds more than may be read from where it comes
         WriteFailed,       // the new file could not be written; the old one is untouched
         Incomplete,        // written without part of the document, which has said so itself
     };

@@ -220,6 +220,7 @@ void ShowDocumentFileError(Prompter& prompter, const FileOutcome& outcome, const
     case FileOutcome::Kind::ReadFailed: text = TextId::DocumentReadFailed; break;
     case FileOutcome::Kind::UnsupportedFormat: text = TextId::DocumentFormatUnsupported; break;
     case FileOutcome::Kind::OutOfMemory: text = TextId::DocumentTooLarge; break;
+    case FileOutcome::Kind::TooLarge: text = TextId::DocumentBeyondReadLimit; break;
     case FileOutcome::Kind::WriteFailed: text = TextId::DocumentSaveFailed; break;
     }
     prompter.Warning(Text(text).arg(shownName), outcome.reason);

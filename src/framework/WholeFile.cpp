@@ -36,7 +36,7 @@ bool WriteDevice(const QString& path, const QByteArray& bytes, QString& reason)
 }
 } // namespace
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason)
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason, FileReaders readers)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir())
@@ -47,6 +47,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reaso
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
+        return false;
+    }
+    // On the temporary, before its first byte: what follows is never for other eyes.
+    if (readers == FileReaders::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        reason = file.errorString();
+        file.cancelWriting();
         return false;
     }
     if (!WriteAll(file, bytes)) {

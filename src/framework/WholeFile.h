@@ -8,4 +8,10 @@
 // earlier one whole. A device or a pipe (/dev/null, a printer port) cannot
 // be renamed over: it is written directly and flushed.
 // False on any failure, with the system's words in `reason`.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason);
+//
+// A file written in place of `path` keeps the permissions of the one it
+// replaces (a new one: what the umask allows), unless it is for its owner
+// only: then it is readable and writable by its owner alone.
+enum class FileReaders { AsBefore, OwnerOnly };
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason,
+                    FileReaders readers = FileReaders::AsBefore);

@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include <array>
+#include <utility>
 
 #include "meter/MilliClock.h"
 
@@ -156,9 +157,36 @@ void LinkTraceWriter::Add(TraceKind kind, const QByteArray& bytes)
     const uint32_t now = m_clock.NowMs();
     if (kind == TraceKind::Open)
         m_start = now;
-    const QByteArray line = FormatTraceEvent({now - m_start, kind, bytes});
-    if (m_file.write(line) != line.size())
-        m_ok = false;
-    if (auto* file = qobject_cast<QFileDevice*>(&m_file); file && !file->flush())
-        m_ok = false;
+    m_link += FormatTraceEvent({now - m_start, kind, bytes});
+}
+
+void LinkTraceWriter::EndLink()
+{
+    const QByteArray lines = std::exchange(m_link, QByteArray());
+    if (lines.isEmpty() || !m_ok)
+        return;
+    auto* file = qobject_cast<QFileDevice*>(&m_file);
+    const qint64 before = file ? file->size() : -1;
+    const char* data = lines.constData();
+    qint64 left = lines.size();
+    while (left > 0) {
+        const qint64 written = m_file.write(data, left);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= written;
+    }
+    if (left == 0 && (!file || file->flush()))
+        return;
+    // A cut link would replay as a different one: better none.
+    if (file && before >= 0)
+        file->resize(before);
+    Failed();
+}
+
+void LinkTraceWriter::Failed()
+{
+    m_ok = false;
+    if (m_failureNote)
+        m_failureNote();
 }

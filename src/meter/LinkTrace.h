@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class MilliClock;
@@ -38,9 +39,11 @@ QByteArray FormatTraceEvent(const TraceEvent& event);
 // comments. Nothing when a line is not an event.
 std::optional<QList<TraceEvent>> ParseTrace(const QByteArray& text);
 
-// Writes a trace as it happens: each event goes to the file at once, so a
-// link that ends badly still leaves its trace behind. Times come from the
-// link's own clock, counted from the last Open.
+// Writes a trace link by link. A link's lines are kept until the link ends
+// (its port closes), then written in one piece, so that a trace cut short
+// by a full disk still holds every earlier link whole: a file that is added
+// to is cut back to where the link began. Times come from the link's own
+// clock, counted from the last Open.
 class LinkTraceWriter
 {
 public:
@@ -48,12 +51,20 @@ public:
     LinkTraceWriter(QIODevice& file, MilliClock& clock) : m_file(file), m_clock(clock) {}
 
     void Add(TraceKind kind, const QByteArray& bytes = QByteArray());
+    // The link's port closed: its lines go to the file.
+    void EndLink();
     // False once a write failed.
     bool Ok() const { return m_ok; }
+    // Told once, at the first write that fails.
+    void SetFailureNote(std::function<void()> note) { m_failureNote = std::move(note); }
 
 private:
+    void Failed();
+
     QIODevice& m_file;
     MilliClock& m_clock;
     uint32_t m_start = 0;
+    QByteArray m_link; // the lines of the link under way
     bool m_ok = true;
+    std::function<void()> m_failureNote;
 };

@@ -6,6 +6,30 @@
 #include "framework/Text.h"
 #include "framework/Windows1252.h"
 
+int MeterFullYear(int twoDigitYear)
+{
+    return twoDigitYear > 79 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
+}
+
+bool IsMeterClockDate(const QDate& date)
+{
+    return date.isValid() && date.year() >= 1980 && date.year() <= 2079;
+}
+
+QString ClockDateRefusal(const ClockDialogValues& values)
+{
+    const int year = MeterFullYear(values.year);
+    if (IsMeterClockDate(QDate(year, values.month, values.day)))
+        return QString();
+    const QDate month(year, values.month, 1);
+    if (!IsMeterClockDate(month))
+        return QString(); // no such month: the spins never give one
+    return Text(TextId::SetClockNoSuchDay)
+        .arg(QLocale::c().toString(month, QStringLiteral("MMMM yyyy")))
+        .arg(values.day)
+        .arg(month.daysInMonth());
+}
+
 ClockDialogValues ClockDialogOpening(const QDateTime& now)
 {
     const QDate date = now.date();

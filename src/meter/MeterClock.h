@@ -16,7 +16,7 @@ inline constexpr qsizetype ClockReplyLength = 31;
 // The Set Clock dialog's values: a two-digit year and the 12-hour clock.
 struct ClockDialogValues {
     int month = 1;  // 1 to 12
-    int day = 1;    // 1 to 31, whatever the month
+    int day = 1;    // 1 to 31; the dialog refuses a day its month has not
     int year = 0;   // 0 to 99
     int hour = 12;  // 1 to 12
     int minute = 0; // 0 to 59
@@ -24,6 +24,15 @@ struct ClockDialogValues {
     bool pm = false;
     friend bool operator==(const ClockDialogValues&, const ClockDialogValues&) = default;
 };
+
+// The year a two-digit year of the meter stands for: 1980 to 2079, as the
+// download reads the meter's dates.
+int MeterFullYear(int twoDigitYear);
+// Whether the meter can be set to `date`: a real day from 1980 to 2079.
+bool IsMeterClockDate(const QDate& date);
+// Why the meter cannot be set to the dialog's values (the month has no such
+// day, such as 31 February); empty when it can.
+QString ClockDateRefusal(const ClockDialogValues& values);
 
 // What the dialog opens with for the computer's clock `now`.
 ClockDialogValues ClockDialogOpening(const QDateTime& now);

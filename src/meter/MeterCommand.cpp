@@ -6,6 +6,12 @@
 
 CommandReply MeterCommandRunner::Run(const QByteArray& command, qsizetype replyLength, bool askCable)
 {
+    return RunMadeAtSending([&command] { return command; }, replyLength, askCable);
+}
+
+CommandReply MeterCommandRunner::RunMadeAtSending(const std::function<QByteArray()>& makeCommand, qsizetype replyLength,
+                                                  bool askCable)
+{
     if (askCable && !m_prompter.AskYesNo(Text(TextId::CableQuestionContinue), PromptIcon::Information))
         return {MeterResult::Cancelled, {}};
 
@@ -22,10 +28,20 @@ CommandReply MeterCommandRunner::Run(const QByteArray& command, qsizetype replyL
     link.EmptyReceiveQueue();
     if (!link.WaitForPrompt())
         return failed(MeterResult::CommandNoPrompt);
-    link.SendCommand(command);
+    link.SendCommand(makeCommand());
     std::optional<QByteArray> reply = link.ReceiveExactly(replyLength);
     if (!reply)
         return failed(MeterResult::CommandNoReply);
     session.End();
     return {MeterResult::Success, *reply};
+}
+
+int MeterCommandFailureText(MeterResult result)
+{
+    switch (result) {
+    case MeterResult::CommandNoPrompt: return TextId::MeterCommandNoAnswer;
+    case MeterResult::CommandNoReply: return TextId::MeterCommandReplyCut;
+    case MeterResult::CommandReplyUnknown: return TextId::MeterCommandReplyUnknown;
+    default: return 0;
+    }
 }

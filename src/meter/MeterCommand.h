@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+#include <functional>
+
 #include "meter/MeterLink.h"
 #include "model/MeterResult.h"
 
@@ -15,7 +17,7 @@ struct CommandReply {
 // One short exchange with the meter: the cable question, a fresh link, the
 // prompt, one command out and one fixed-length reply back. The main window is
 // disabled while the link is open. Nothing is shown when it fails (the port's
-// own warning aside): the caller shows the result or stays silent.
+// own warning aside): the caller shows the result, or why there is none.
 class MeterCommandRunner
 {
 public:
@@ -26,6 +28,11 @@ public:
     // `askCable` false: the caller has made sure already (the command-line tool
     // asks nothing).
     CommandReply Run(const QByteArray& command, qsizetype replyLength, bool askCable = true);
+    // The same with a command made at the last moment, right before it is
+    // sent: after the cable question and the prompt wait, which may take
+    // long. A command that carries the computer's clock is made so.
+    CommandReply RunMadeAtSending(const std::function<QByteArray()>& makeCommand, qsizetype replyLength,
+                                  bool askCable = true);
 
     // The reply, empty when anything went wrong or the user declined.
     QByteArray RunMeterCommand(const QByteArray& command, qsizetype replyLength)
@@ -37,3 +44,8 @@ private:
     LinkServices m_services;
     Prompter& m_prompter;
 };
+
+// The message for a command that got no usable reply, for the one who runs
+// it to show once the link is gone; 0 where nothing is to be shown (the
+// user cancelled, or the port's own warning has told already).
+int MeterCommandFailureText(MeterResult result);

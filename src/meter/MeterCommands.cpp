@@ -44,9 +44,13 @@ void MeterCommands::RunSetting(int commandId)
     if (!command)
         return;
     const MeterSetting& setting = *command->setting;
-    const QByteArray reply = m_runner.RunMeterCommand(command->Text(), setting.replyLength);
-    if (const std::optional<QString> result = SettingResult(setting, reply))
+    const CommandReply reply = m_runner.Run(command->Text(), setting.replyLength);
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    if (const std::optional<QString> result = SettingResult(setting, reply.reply))
         m_prompter.ShowTitled(PromptIcon::Information, Text(setting.caption), *result);
+    else
+        ShowFailure(MeterResult::CommandReplyUnknown);
 }
 
 void MeterCommands::ClearDatalog()
@@ -54,28 +58,50 @@ void MeterCommands::ClearDatalog()
     // The beep, the stop icon, and No unless the user means it.
     if (!m_prompter.AskYesNoDefaultNo(Text(TextId::ClearMeterQuestion), PromptIcon::Error, true))
         return;
-    if (!m_runner.RunMeterCommand(ClearMemoryCommand, ClearMemoryReplyLength).isEmpty())
-        m_prompter.Information(Text(TextId::MeterMemoryCleared));
+    const CommandReply reply = m_runner.Run(ClearMemoryCommand, ClearMemoryReplyLength);
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    m_prompter.Information(Text(TextId::MeterMemoryCleared));
 }
 
 void MeterCommands::RunClock(int commandId)
 {
-    // Once: what command 181 sends is what is shown as the computer's clock,
-    // however long the meter takes.
-    const QDateTime snapshot = m_localClock();
-    QByteArray command;
+    // The computer's clock that goes to the meter, and is shown beside the
+    // meter's, is read right before the command is sent: the cable question
+    // and the prompt wait may take many seconds. The Set Clock dialog opens
+    // with the clock of the moment it was chosen, which is what it shows.
+    QDateTime snapshot;
+    std::function<QByteArray()> command;
     switch (commandId) {
     case CommandId::SetMeterClock: {
+        snapshot = m_localClock();
         const std::optional<ClockDialogValues> chosen = m_clockChooser.ChooseClock(ClockDialogOpening(snapshot));
         if (!chosen)
             return;
-        command = SetClockCommand(*chosen);
+        command = [text = SetClockCommand(*chosen)] { return text; };
         break;
     }
-    case CommandId::SetMeterClockToComputer: command = MatchComputerClockCommand(snapshot); break;
-    default: command = ShowClockCommand; break;
+    case CommandId::SetMeterClockToComputer:
+        command = [&] {
+            snapshot = m_localClock();
+            return MatchComputerClockCommand(snapshot);
+        };
+        break;
+    default:
+        command = [&] {
+            snapshot = m_localClock();
+            return QByteArray(ShowClockCommand);
+        };
+        break;
     }
-    const QByteArray reply = m_runner.RunMeterCommand(command, ClockReplyLength);
-    if (!reply.isEmpty())
-        m_prompter.Information(ClockResultText(reply, snapshot));
+    const CommandReply reply = m_runner.RunMadeAtSending(command, ClockReplyLength);
+    if (reply.result != MeterResult::Success)
+        return ShowFailure(reply.result);
+    m_prompter.Information(ClockResultText(reply.reply, snapshot));
+}
+
+void MeterCommands::ShowFailure(MeterResult result)
+{
+    if (const int text = MeterCommandFailureText(result))
+        m_prompter.Warning(Text(text));
 }

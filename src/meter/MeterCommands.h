@@ -10,8 +10,10 @@ class Prompter;
 
 // The meter commands of the Options menu: the settings, clearing the
 // meter's memory and the clock. Each runs one command to the meter and
-// shows its result; every failure ends silently (the port's own warning
-// aside). They use no document.
+// shows its result, or once why there is none: no answer, a reply cut
+// short or one without the words its command expects. The user's No or
+// Cancel ends silently, and a port that does not open has its own warning.
+// They use no document.
 class MeterCommands
 {
 public:
@@ -28,6 +30,7 @@ private:
     void RunSetting(int commandId);
     void ClearDatalog();
     void RunClock(int commandId);
+    void ShowFailure(MeterResult result);
 
     MeterCommandRunner m_runner;
     Prompter& m_prompter;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "meter/LinkTraceFile.h"
+
 namespace {
 QString TraceFileName()
 {
@@ -25,12 +27,17 @@ bool ProgramDownload::OpenTrace()
 {
     if (m_traceFile.fileName().isEmpty())
         return false;
-    if (m_traceFile.open(QIODevice::WriteOnly | QIODevice::Append))
-        return true;
     // Asked for by whoever set the variable, so told on the terminal they set it in.
-    std::fprintf(stderr, "kelvora: cannot write the link trace %s: %s\n", qPrintable(m_traceFile.fileName()),
-                 qPrintable(m_traceFile.errorString()));
-    return false;
+    const auto tell = [this] {
+        std::fprintf(stderr, "kelvora: cannot write the link trace %s: %s\n", qPrintable(m_traceFile.fileName()),
+                     qPrintable(m_traceFile.errorString()));
+    };
+    if (!OpenAppendedTrace(m_traceFile)) {
+        tell();
+        return false;
+    }
+    m_trace.SetFailureNote(tell);
+    return true;
 }
 
 LinkServices ProgramDownload::Link()

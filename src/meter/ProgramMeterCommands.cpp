@@ -3,6 +3,6 @@
 #include "meter/ProgramDownload.h"
 
 ProgramMeterCommands::ProgramMeterCommands(QWidget* mainWindow, ProgramDownload& download, Prompter& prompter)
-    : m_clockChooser(mainWindow), m_commands(download.Link(), prompter, m_clockChooser)
+    : m_clockChooser(mainWindow, prompter), m_commands(download.Link(), prompter, m_clockChooser)
 {
 }

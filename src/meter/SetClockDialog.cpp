@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "framework/DialogUnits.h"
+#include "framework/Prompter.h"
 #include "framework/Text.h"
 
 namespace {
@@ -41,7 +42,8 @@ QLabel* IconLabel(const QIcon& icon, const QRect& place, QWidget* parent)
 }
 } // namespace
 
-SetClockDialog::SetClockDialog(const ClockDialogValues& opening, QWidget* parent) : QDialog(parent)
+SetClockDialog::SetClockDialog(const ClockDialogValues& opening, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter)
 {
     setWindowTitle(Text(TextId::SetClockCaption));
     const DialogUnits units(font());
@@ -98,9 +100,19 @@ ClockDialogValues SetClockDialog::Values() const
             m_minute->value(), m_second->value(), m_pm->isChecked()};
 }
 
+void SetClockDialog::accept()
+{
+    if (const QString refusal = ClockDateRefusal(Values()); !refusal.isEmpty()) {
+        m_prompter.Warning(refusal);
+        m_day->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
 std::optional<ClockDialogValues> DialogClockChooser::ChooseClock(const ClockDialogValues& opening)
 {
-    SetClockDialog dialog(opening, m_parent);
+    SetClockDialog dialog(opening, m_prompter, m_parent);
     if (m_parent)
         dialog.move(m_parent->geometry().center() - dialog.rect().center());
     if (dialog.exec() != QDialog::Accepted)

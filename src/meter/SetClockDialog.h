@@ -3,19 +3,23 @@
 
 #include "meter/MeterClock.h"
 
+class Prompter;
 class QRadioButton;
 class QSpinBox;
 
 // "Setting Clock...": the meter's new date and time, six numbers the user
-// changes only with their arrows, and AM or PM.
+// changes only with their arrows, and AM or PM. OK refuses a day that its
+// month has not (the meter would keep its old clock without a word), with
+// a message through `prompter`, and the dialog stays open.
 class SetClockDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    SetClockDialog(const ClockDialogValues& opening, QWidget* parent = nullptr);
+    SetClockDialog(const ClockDialogValues& opening, Prompter& prompter, QWidget* parent = nullptr);
 
     ClockDialogValues Values() const;
+    void accept() override;
 
     QSpinBox* Month() const { return m_month; }
     QSpinBox* Day() const { return m_day; }
@@ -27,6 +31,7 @@ public:
     QRadioButton* PmButton() const { return m_pm; }
 
 private:
+    Prompter& m_prompter;
     QSpinBox* m_month;
     QSpinBox* m_day;
     QSpinBox* m_year;
@@ -41,9 +46,10 @@ private:
 class DialogClockChooser : public ClockChooser
 {
 public:
-    explicit DialogClockChooser(QWidget* parent) : m_parent(parent) {}
+    DialogClockChooser(QWidget* parent, Prompter& prompter) : m_parent(parent), m_prompter(prompter) {}
     std::optional<ClockDialogValues> ChooseClock(const ClockDialogValues& opening) override;
 
 private:
     QWidget* m_parent;
+    Prompter& m_prompter;
 };

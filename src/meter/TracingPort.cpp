@@ -6,6 +6,11 @@ TracingPort::TracingPort(std::unique_ptr<MeterPort> port, LinkTraceWriter& trace
     m_trace.Add(TraceKind::Open);
 }
 
+TracingPort::~TracingPort()
+{
+    m_trace.EndLink();
+}
+
 qsizetype TracingPort::Look()
 {
     const qsizetype waiting = m_port->WaitingCount();

@@ -14,6 +14,8 @@ class TracingPort : public MeterPort
 public:
     // `trace` outlives the port.
     TracingPort(std::unique_ptr<MeterPort> port, LinkTraceWriter& trace);
+    // The link is over: its trace goes to the file.
+    ~TracingPort() override;
 
     void Write(const QByteArray& bytes) override;
     QByteArray Read() override;

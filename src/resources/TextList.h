@@ -750,3 +750,9 @@ KVR_TEXT(UnsavedStackedXAxis, 104511, "stacked bar (x-axis) display format")
 KVR_TEXT(UnsavedSettingsInEffect, 104512, "They stay in effect until the program is closed.")
 KVR_TEXT(UnsavedPortAndSettingsInEffect, 104513,
          "The serial port stays as it was saved; the others stay in effect until the program is closed.")
+// Readings files, the meter commands and the Set Clock dialog: refusals and failures
+KVR_TEXT(DocumentBeyondReadLimit, 104600, "%1 is too large to open.")
+KVR_TEXT(MeterCommandNoAnswer, 104601, "The meter did not answer: is it on and the cable connected?")
+KVR_TEXT(MeterCommandReplyCut, 104602, "The meter's reply did not come in full.")
+KVR_TEXT(MeterCommandReplyUnknown, 104603, "The meter's reply holds none of the expected words.")
+KVR_TEXT(SetClockNoSuchDay, 104604, "%1 has no day %2.  Choose a day from 1 to %3.")

@@ -1,8 +1,13 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "document/DownloadRunner.h"
 #include "document/KvrDocFixture.h"
+#include "document/KvrFormat.h"
 #include "document/ReadingsTemplate.h"
 #include "framework/DocumentFile.h"
 #include "framework/DocumentManager.h"
@@ -50,6 +55,42 @@ QByteArray WithNumber(QByteArray bytes, int offset, uint32_t value)
         bytes[offset + i] = char(value >> (8 * i));
     return bytes;
 }
+
+// A pipe: its bytes, then, when endless, blanks without end.
+class StreamDevice : public QIODevice
+{
+public:
+    StreamDevice(const QByteArray& bytes, bool endless) : m_bytes(bytes), m_endless(endless)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOut = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 left = m_bytes.size() - handedOut;
+        const qint64 size = m_endless ? maxSize : std::min(maxSize, left);
+        for (qint64 i = 0; i < size; ++i, ++handedOut)
+            data[i] = handedOut < m_bytes.size() ? m_bytes[handedOut] : ' ';
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    bool m_endless;
+};
+
+// The address space the process holds now.
+rlim_t AddressSpaceInUse()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readLine().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+}
 } // namespace
 
 class TestKvrFiles : public QObject
@@ -65,6 +106,9 @@ private slots:
     void brokenFilesOpenNothing();
     void bytesLoadAsTheFileDoes_data();
     void bytesLoadAsTheFileDoes();
+    void onlyWhatTheCountsAskForIsRead_data();
+    void onlyWhatTheCountsAskForIsRead();
+    void hugeSparseFileOpensInLittleMemory();
     void downloadedDocumentIsSavedUnderItsTitle();
     void failedDownloadLeavesNoDocument();
     void failedSaveKeepsTheOldFile();
@@ -167,6 +211,91 @@ void TestKvrFiles::bytesLoadAsTheFileDoes()
     QCOMPARE(LoadDocumentFile(*fromFile, Copy("same.kvr", bytes)).kind, kind);
     if (kind == FileOutcome::Kind::Ok)
         QCOMPARE(KvrDocFixture::Store(*fromBytes), KvrDocFixture::Store(*fromFile));
+}
+
+void TestKvrFiles::onlyWhatTheCountsAskForIsRead_data()
+{
+    const QByteArray good = KvrDocFixture::DataFile("two-readings.kvr");
+    // The header and no names, then a comment of 1 GiB.
+    const QByteArray longComment = good.left(32) + QByteArray("\0\0\xFF\xFF\xFF\0\0\0\x40", 9);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<FileOutcome::Kind>("read");
+    QTest::addColumn<FileOutcome::Kind>("load");
+    const qint64 none = std::numeric_limits<qint64>::max();
+    QTest::newRow("whole") << good << false << none << FileOutcome::Kind::Ok << FileOutcome::Kind::Ok;
+    QTest::newRow("endless bytes after the records")
+        << good << true << none << FileOutcome::Kind::Ok << FileOutcome::Kind::Ok;
+    QTest::newRow("as large as the limit")
+        << good << true << qint64(good.size()) << FileOutcome::Kind::Ok << FileOutcome::Kind::Ok;
+    QTest::newRow("a byte beyond the limit")
+        << good << true << qint64(good.size() - 1) << FileOutcome::Kind::TooLarge << FileOutcome::Kind::Ok;
+    QTest::newRow("ReadingCount 4,000,000,000 from a stream")
+        << WithNumber(good, 8, 4000000000u) << true << (qint64(1) << 30) << FileOutcome::Kind::TooLarge
+        << FileOutcome::Kind::Ok;
+    QTest::newRow("a comment of 1 GiB") << longComment << true << (qint64(1) << 30) << FileOutcome::Kind::TooLarge
+                                        << FileOutcome::Kind::Ok;
+    QTest::newRow("cut inside a record") << good.left(good.size() - 3) << false << none << FileOutcome::Kind::Ok
+                                         << FileOutcome::Kind::ReadFailed;
+    QTest::newRow("format number 31, then endless bytes")
+        << WithNumber(good, 0, 31) << true << none << FileOutcome::Kind::Ok << FileOutcome::Kind::UnsupportedFormat;
+}
+
+void TestKvrFiles::onlyWhatTheCountsAskForIsRead()
+{
+    // A pipe (kvr's standard input) and a file are read alike: up to the end
+    // of the last record and no further; the trailing bytes are no part of it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, endless);
+    QFETCH(qint64, limit);
+    QFETCH(FileOutcome::Kind, read);
+    QFETCH(FileOutcome::Kind, load);
+    StreamDevice stream(bytes, endless);
+    QByteArray taken;
+    QCOMPARE(ReadKvrBytes(stream, taken, limit).kind, read);
+    QVERIFY(taken.size() <= limit);
+    if (read != FileOutcome::Kind::Ok)
+        return;
+    QCOMPARE(stream.handedOut, taken.size());
+    auto doc = fx->NewDoc();
+    QCOMPARE(LoadDocumentBytes(*doc, taken).kind, load);
+    if (load == FileOutcome::Kind::Ok)
+        QCOMPARE(KvrDocFixture::Store(*doc), KvrDocFixture::DataFile("two-readings.kvr"));
+
+    // The same bytes as a file, with more after them, open the same way.
+    const QString path = Copy("same.kvr", endless ? bytes + QByteArray(100000, ' ') : bytes);
+    auto fromFile = fx->NewDoc();
+    QCOMPARE(LoadDocumentFile(*fromFile, path).kind, load);
+}
+
+// A file of 2 GB that says it holds two readings opens in a few hundred kB.
+void TestKvrFiles::hugeSparseFileOpensInLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than any limit a test could set");
+#endif
+    const QString path = Copy("huge.kvr", KvrDocFixture::DataFile("two-readings.kvr"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), off_t(2100) << 20) == 0);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Room for the program as it is and 256 MB more: far less than the file.
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = AddressSpaceInUse() + (rlim_t(256) << 20);
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(3);
+        auto doc = fx->NewDoc();
+        const FileOutcome outcome = LoadDocumentFile(*doc, path);
+        _exit(outcome.kind == FileOutcome::Kind::OutOfMemory ? 1 : outcome.Ok() && doc->GetReadingCount() == 2 ? 0 : 2);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // 1: out of memory, 2: not loaded
 }
 
 void TestKvrFiles::downloadedDocumentIsSavedUnderItsTitle()

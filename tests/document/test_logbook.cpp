@@ -76,6 +76,8 @@ private slots:
     void headerLine_data();
     void headerLine();
     void exportMatchesHandWrittenFile();
+    void serialNumberStaysOneTextCell_data();
+    void serialNumberStaysOneTextCell();
     void documentWithoutReadings();
     void exportCommand();
     void exportCancelled_data();
@@ -225,6 +227,39 @@ void TestLogbook::exportMatchesHandWrittenFile()
     auto doc = LogbookDoc(f);
     QCOMPARE(BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges, '\\')),
              ReadingsFixture::DataFile("logbook-export.lbf"));
+}
+
+void TestLogbook::serialNumberStaysOneTextCell_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<QByteArray>("line"); // the report's first line
+    QTest::newRow("a meter's serial number") << "ABC123456" << '\\' << QByteArray("Meter serial number:  ABC123456");
+    QTest::newRow("a formula between delimiters")
+        << "\\=2+5\\ab" << '\\' << QByteArray("Meter serial number:   =2+5 ab");
+    QTest::newRow("a formula after a blank delimiter") << "=2+5" << ' ' << QByteArray("Meter serial number:  '=2+5");
+    QTest::newRow("blanks become underscores") << "A B" << ' ' << QByteArray("Meter serial number:  A_B");
+    QTest::newRow("after the colon as delimiter, with blanks before")
+        << " @SUM(A1)" << ':' << QByteArray("Meter serial number:  ' @SUM(A1)");
+    QTest::newRow("- and + inside a cell stay") << "-5+1" << '|' << QByteArray("Meter serial number:  -5+1");
+    QTest::newRow("line ends and a tab") << "AB\r\n=1\t+2" << '\\' << QByteArray("Meter serial number:  AB  =1 +2");
+    QTest::newRow("a high delimiter") << QString::fromLatin1("1\xA7=2") << char(0xA7)
+                                      << QByteArray("Meter serial number:  1 =2");
+}
+
+void TestLogbook::serialNumberStaysOneTextCell()
+{
+    // A spreadsheet that imports the logbook with its delimiter must never
+    // find a formula in the serial number, which comes from the file.
+    QFETCH(QString, serial);
+    QFETCH(char, delimiter);
+    QFETCH(QByteArray, line);
+    ReadingsFixture f;
+    auto doc = LogbookDoc(f);
+    doc->SetSerialNumber(serial);
+    const QByteArray bytes = BuildLogbookExport(MakeLogbookText(*doc, DefaultRanges, delimiter));
+    QCOMPARE(bytes.left(bytes.indexOf("\r\n")), line);
+    QCOMPARE(bytes.count("\r\n"), ReadingsFixture::DataFile("logbook-export.lbf").count("\r\n"));
 }
 
 void TestLogbook::documentWithoutReadings()

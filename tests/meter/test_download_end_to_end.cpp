@@ -302,6 +302,8 @@ void TestDownloadEndToEnd::linkTraceAskedForInTheEnvironment()
 
     QFile file(traceFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    // It holds the readings and the serial number: for nobody else's eyes.
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     const std::optional<QList<TraceEvent>> events = ParseTrace(file.readAll());
     QVERIFY(events && !events->isEmpty());
     TraceReplay replay(*events);

@@ -3,15 +3,19 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "meter/CapturingPort.h"
 #include "meter/DatalogExchange.h"
 #include "meter/LinkFakes.h"
 #include "meter/LinkTrace.h"
+#include "meter/LinkTraceFile.h"
 #include "meter/MeterLink.h"
 #include "meter/RecordingSink.h"
 #include "meter/ReplaySource.h"
 #include "meter/TraceReplay.h"
 #include "meter/TracingPort.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 QByteArray Capture(const char* name)
@@ -115,6 +119,25 @@ struct LiveDownload {
     QByteArray captured;
 };
 
+// One short link through a tracing port: opened, a command, a reply, closed.
+void TraceOneLink(LinkTraceWriter& writer, FakeClock& clock, const QByteArray& reply)
+{
+    LineScript script(clock);
+    TracingPort port(std::make_unique<ScriptedPort>(script), writer);
+    port.Write("DMF");
+    clock.now += 40;
+    script.queue = reply;
+    port.SetReadSize(reply.size());
+    port.Read();
+}
+
+int PermissionBits(const QString& path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
 QByteArray Summary(const RecordingSink& sink)
 {
     QByteArray summary = sink.serialNumber + ' ' + QByteArray::number(sink.meterDate);
@@ -138,6 +161,8 @@ private slots:
     void notATrace_data();
     void notATrace();
     void tracingPortRecordsWhatTheLinkSaw();
+    void appendedTraceKeepsEveryLinkWhole();
+    void wholeTraceReplacesTheOldOneOnlyOnceWritten();
     void replayMatchesTheLiveDownload_data();
     void replayMatchesTheLiveDownload();
     void replayNotesWhereItLeavesTheTrace();
@@ -197,23 +222,25 @@ void TestLinkTrace::tracingPortRecordsWhatTheLinkSaw()
     QBuffer file;
     QVERIFY(file.open(QIODevice::ReadWrite));
     LinkTraceWriter writer(file, clock);
-    TracingPort port(std::make_unique<ScriptedPort>(script), writer);
+    auto port = std::make_unique<TracingPort>(std::make_unique<ScriptedPort>(script), writer);
 
     script.queue = "INSERT";
-    QCOMPARE(port.WaitingCount(), 6);
+    QCOMPARE(port->WaitingCount(), 6);
     clock.now += 10;
-    port.SetReadSize(4);
-    QCOMPARE(port.Read(), QByteArray("INSE"));
+    port->SetReadSize(4);
+    QCOMPARE(port->Read(), QByteArray("INSE"));
     script.queue += "\r\n";
-    QCOMPARE(port.Peek(1), QByteArray("R"));
-    port.EmptyReceiveQueue();
-    port.EmptySendQueue();
-    port.Write("DMF");
-    port.Note(LinkNote::ReceiveTimedOut, 37);
+    QCOMPARE(port->Peek(1), QByteArray("R"));
+    port->EmptyReceiveQueue();
+    port->EmptySendQueue();
+    port->Write("DMF");
+    port->Note(LinkNote::ReceiveTimedOut, 37);
     script.queue = "F";
-    QCOMPARE(port.WaitingCount(), 1);
+    QCOMPARE(port->WaitingCount(), 1);
     script.queue.clear(); // the port closed
-    QCOMPARE(port.WaitingCount(), 0);
+    QCOMPARE(port->WaitingCount(), 0);
+    QCOMPARE(file.data(), QByteArray()); // the link's lines go out when it ends
+    port.reset();
 
     QCOMPARE(file.data(), QByteArray("0 open\n"
                                      "0 arrived \"INSERT\"\n"
@@ -226,6 +253,75 @@ void TestLinkTrace::tracingPortRecordsWhatTheLinkSaw()
                                      "10 arrived \"F\"\n"
                                      "10 lost \"0\"\n"));
     QVERIFY(writer.Ok());
+}
+
+// A full disk in the middle of a link leaves the links before it whole and
+// nothing of it: a cut link would replay as another.
+void TestLinkTrace::appendedTraceKeepsEveryLinkWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("session.trace");
+    FakeClock clock;
+    QFile file(path);
+    QVERIFY(OpenAppendedTrace(file));
+    QCOMPARE(PermissionBits(path), 0600); // it holds readings and the serial number
+    LinkTraceWriter writer(file, clock);
+    int notes = 0;
+    writer.SetFailureNote([&notes] { ++notes; });
+
+    TraceOneLink(writer, clock, "F \"SAT\"");
+    QVERIFY(writer.Ok());
+    const QByteArray first = "0 open\n0 wrote \"DMF\"\n40 arrived \"F \\\"SAT\\\"\"\n40 read \"F \\\"SAT\\\"\"\n";
+    {
+        const FileSizeLimit limit(first.size() + 20); // the second link needs more
+        TraceOneLink(writer, clock, QByteArray(100, 'x'));
+        TraceOneLink(writer, clock, "F");
+    }
+    QVERIFY(!writer.Ok());
+    QCOMPARE(notes, 1);
+    file.close();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), first);
+    QVERIFY(ParseTrace(first));
+}
+
+// A trace of one run takes the place of an earlier one only when all of it is
+// written; until then, and when it cannot be, the earlier one stays.
+void TestLinkTrace::wholeTraceReplacesTheOldOneOnlyOnceWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("download.trace");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("0 open\n");
+        old.setPermissions(old.permissions() | QFileDevice::ReadOther);
+    }
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    };
+    FakeClock clock;
+    WholeTraceFile trace;
+    LinkTraceWriter writer(trace.Device(), clock);
+    TraceOneLink(writer, clock, QByteArray(100, 'x'));
+    QCOMPARE(contents(), QByteArray("0 open\n"));
+
+    QString reason;
+    {
+        const FileSizeLimit limit(100);
+        QVERIFY(!trace.Save(path, reason));
+    }
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(contents(), QByteArray("0 open\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"download.trace"}); // no temporary left
+
+    QVERIFY(trace.Save(path, reason));
+    const std::optional<QList<TraceEvent>> events = ParseTrace(contents());
+    QVERIFY(events);
+    QCOMPARE(events->size(), 4);
+    QCOMPARE(PermissionBits(path), 0600);
 }
 
 void TestLinkTrace::replayMatchesTheLiveDownload_data()

@@ -28,6 +28,31 @@ private:
     LineScript& m_line;
 };
 
+// Runs `onAsk` as each cable question is answered (the user takes a while),
+// and notes at each message whether the link was still open then.
+class BenchPrompter : public ScriptedPrompter
+{
+public:
+    explicit BenchPrompter(LineScript& line) : m_line(line) {}
+    bool AskYesNo(const QString& text, PromptIcon icon = PromptIcon::Question, bool beep = false) override
+    {
+        const bool answer = ScriptedPrompter::AskYesNo(text, icon, beep);
+        if (onAsk)
+            onAsk();
+        return answer;
+    }
+    void Show(PromptIcon icon, const QString& text, const QString& detail = QString()) override
+    {
+        ScriptedPrompter::Show(icon, text, detail);
+        linkOpenWhenShown.append(m_line.open);
+    }
+    std::function<void()> onAsk;
+    QList<bool> linkOpenWhenShown;
+
+private:
+    LineScript& m_line;
+};
+
 class ScriptedClockChooser : public ClockChooser
 {
 public:
@@ -44,7 +69,11 @@ public:
 // `reply` a little later.
 struct CommandBench {
     CommandBench()
-        : pump(clock), line(clock), opener(line), owner(line),
+        : pump(clock),
+          line(clock),
+          opener(line),
+          owner(line),
+          prompter(line),
           commands({opener, owner, clock, pump}, prompter, chooser, [this] {
               ++clockReads;
               return now;
@@ -63,7 +92,7 @@ struct CommandBench {
     LineScript line;
     ScriptedOpener opener;
     OrderedOwner owner;
-    ScriptedPrompter prompter;
+    BenchPrompter prompter;
     ScriptedClockChooser chooser;
     QDateTime now{QDate(2005, 3, 5), QTime(14, 5, 9)};
     int clockReads = 0;
@@ -98,7 +127,11 @@ private slots:
     void matchComputerSendsTheSnapshot();
     void clockShowsBothClocksFromOneSnapshot();
     void clockCancelledSendsNothing();
-    void clockWithoutReplyShowsNothing();
+    void clockWithoutReplySaysSo();
+    void clockIsReadRightBeforeItIsSent_data();
+    void clockIsReadRightBeforeItIsSent();
+    void failedCommandIsToldOnce_data();
+    void failedCommandIsToldOnce();
 };
 
 void TestMeterCommands::runnerFailuresLeaveNothingOpen_data()
@@ -196,8 +229,9 @@ void TestMeterCommands::settingShowsItsResult_data()
                                 << int(TextId::CaptionBeep);
     QTest::newRow("British") << 248 << QByteArray("L BRIT    \r\n") << "British" << int(TextId::CaptionLanguage);
     QTest::newRow("code") << 216 << QByteArray("S CODE = 12") << "12" << int(TextId::CaptionStripCode);
-    QTest::newRow("no token") << 292 << QByteArray("U ??????\r\n\r") << QString() << 0;
-    QTest::newRow("no reply") << 252 << QByteArray() << QString() << 0;
+    // caption 0: a failure, under the application's name.
+    QTest::newRow("no token") << 292 << QByteArray("U ??????\r\n\r") << Text(TextId::MeterCommandReplyUnknown) << 0;
+    QTest::newRow("no reply") << 252 << QByteArray() << Text(TextId::MeterCommandReplyCut) << 0;
 }
 
 void TestMeterCommands::settingShowsItsResult()
@@ -212,15 +246,11 @@ void TestMeterCommands::settingShowsItsResult()
     QVERIFY(MeterCommands::Handles(id));
     b.commands.Run(id);
     QCOMPARE(b.line.written, QList<QByteArray>{FindSettingCommand(id)->Text()});
-    if (shown.isNull()) {
-        QCOMPARE(b.prompter.messages.size(), 1); // the cable question alone
-        return;
-    }
     QCOMPARE(b.prompter.messages.size(), 2);
     const ScriptedPrompter::Message& box = b.prompter.messages[1];
     QCOMPARE(box.text, shown);
-    QCOMPARE(box.icon, PromptIcon::Information);
-    QCOMPARE(box.title, Text(caption));
+    QCOMPARE(box.icon, caption ? PromptIcon::Information : PromptIcon::Warning);
+    QCOMPARE(box.title, caption ? Text(caption) : QString());
     QVERIFY(!box.question);
 }
 
@@ -259,10 +289,12 @@ void TestMeterCommands::clearAsksTwiceBeforeErasing()
         expected.append(Text(TextId::CableQuestionContinue));
     if (cleared)
         expected.append(Text(TextId::MeterMemoryCleared));
+    else if (sent)
+        expected.append(Text(TextId::MeterCommandReplyCut));
     QCOMPARE(b.prompter.Texts(), expected);
     QCOMPARE(b.line.written, sent ? QList<QByteArray>{"DMZ"} : QList<QByteArray>{});
     if (b.prompter.messages.size() == 3) {
-        QCOMPARE(b.prompter.messages[2].icon, PromptIcon::Information);
+        QCOMPARE(b.prompter.messages[2].icon, cleared ? PromptIcon::Information : PromptIcon::Warning);
         QVERIFY(b.prompter.messages[2].title.isEmpty()); // the application's name
     }
 }
@@ -356,14 +388,114 @@ void TestMeterCommands::clockCancelledSendsNothing()
     QCOMPARE(b.opener.opens, 0);
 }
 
-void TestMeterCommands::clockWithoutReplyShowsNothing()
+void TestMeterCommands::clockWithoutReplySaysSo()
 {
     CommandBench b;
     b.prompter.answers = {true};
     b.reply = ClockReply().left(30);
     b.commands.Run(CommandId::DisplayMeterClock);
     QCOMPARE(b.line.written, QList<QByteArray>{"DMF"});
-    QCOMPARE(b.prompter.messages.size(), 1);
+    QCOMPARE(b.prompter.Texts(),
+             (QStringList{Text(TextId::CableQuestionContinue), Text(TextId::MeterCommandReplyCut)}));
+    QVERIFY(b.owner.enabled);
+    QVERIFY(!b.line.open);
+}
+
+void TestMeterCommands::clockIsReadRightBeforeItIsSent_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("match the computer's clock")
+        << int(CommandId::SetMeterClockToComputer) << QByteArray("DMT03/05/05 14:05:34\r");
+    QTest::newRow("display both clocks") << int(CommandId::DisplayMeterClock) << QByteArray("DMF");
+}
+
+void TestMeterCommands::clockIsReadRightBeforeItIsSent()
+{
+    // The user answers the cable question 20 s after choosing the command,
+    // and the meter takes 5 s more to prompt: the meter must not be set, or
+    // compared, 25 s behind.
+    QFETCH(int, id);
+    CommandBench b;
+    b.prompter.answers = {true};
+    b.prompter.onAsk = [&b] { b.now = b.now.addSecs(20); };
+    b.line.pending.clear();
+    b.line.Arrive(5000, Prompt);
+    b.pump.At(4000, [&b] { b.now = b.now.addSecs(5); });
+    b.line.onWrite = [&b](const QByteArray&) {
+        b.now = b.now.addSecs(3); // the reply is slow: still the time that was sent
+        b.line.ArriveIn(3000, ClockReply());
+    };
+    b.commands.Run(id);
+
+    QTEST(b.line.written.value(0), "sent");
+    QCOMPARE(b.clockReads, 1);
+    QCOMPARE(b.prompter.messages.size(), 2);
+    QVERIFY(b.prompter.messages[1].text.endsWith("Today is:\t\tSaturday, March 05, 2005\nCurrent time is:\t14:05:34"));
+}
+
+void TestMeterCommands::failedCommandIsToldOnce_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told"); // empty: nothing
+
+    const QString noAnswer = Text(TextId::MeterCommandNoAnswer);
+    const QString cut = Text(TextId::MeterCommandReplyCut);
+    const QString unknown = Text(TextId::MeterCommandReplyUnknown);
+    const struct {
+        const char* name;
+        int id;
+    } commands[] = {{"beeper", 222}, {"clear", CommandId::ClearMeterDatalog}, {"clock", CommandId::DisplayMeterClock}};
+    for (const auto& c : commands) {
+        QTest::addRow("%s: meter off", c.name) << c.id << "silent" << noAnswer;
+        QTest::addRow("%s: no reply", c.name) << c.id << "noReply" << cut;
+        QTest::addRow("%s: reply one short", c.name) << c.id << "short" << cut;
+        QTest::addRow("%s: a zero byte in the reply", c.name) << c.id << "zero" << cut;
+        QTest::addRow("%s: Cancel", c.name) << c.id << "cancel" << QString();
+        QTest::addRow("%s: port does not open", c.name) << c.id << "port" << QString();
+    }
+    QTest::newRow("beeper: no expected word") << 222 << "token" << unknown;
+    QTest::newRow("units: no expected word") << 290 << "token" << unknown;
+}
+
+void TestMeterCommands::failedCommandIsToldOnce()
+{
+    QFETCH(int, id);
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    CommandBench b;
+    b.prompter.answers = {true, true};
+    const int replyLength = id == CommandId::DisplayMeterClock ? 31 : id == CommandId::ClearMeterDatalog ? 3 : 11;
+    b.reply = QByteArray(replyLength - 2, 'B') + "\r\n";
+    if (fault == "silent")
+        b.line.pending.clear();
+    if (fault == "noReply")
+        b.reply.clear();
+    if (fault == "short")
+        b.reply.chop(1);
+    if (fault == "zero")
+        b.reply[1] = '\0';
+    if (fault == "token")
+        b.reply = "U ??????\r\n\r";
+    if (fault == "cancel") {
+        b.line.pending.clear();
+        b.pump.At(2000, [&] { b.owner.monitor.cancel(); });
+    }
+    if (fault == "port")
+        b.opener.fail = true;
+    b.commands.Run(id);
+
+    QStringList questions;
+    for (const ScriptedPrompter::Message& m : b.prompter.messages)
+        if (m.question)
+            questions.append(m.text);
+    QCOMPARE(questions.size(), id == CommandId::ClearMeterDatalog ? 2 : 1);
+    QCOMPARE(b.prompter.Texts(), told.isEmpty() ? questions : questions + QStringList{told});
+    if (!told.isEmpty()) {
+        QCOMPARE(b.prompter.messages.last().icon, PromptIcon::Warning);
+        QCOMPARE(b.prompter.linkOpenWhenShown, QList<bool>{false}); // once the link window is gone
+    }
     QVERIFY(b.owner.enabled);
     QVERIFY(!b.line.open);
 }

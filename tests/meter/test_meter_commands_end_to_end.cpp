@@ -93,6 +93,8 @@ private slots:
     void unitsChangeShowsInTheNextDownload();
     void clearThenDownload();
     void setClockThenShow();
+    void faultyMeterIsToldOnce_data();
+    void faultyMeterIsToldOnce();
 };
 
 void TestMeterCommandsEndToEnd::everySettingSetAndReadBack_data()
@@ -177,6 +179,31 @@ void TestMeterCommandsEndToEnd::setClockThenShow()
     QVERIFY2(doc, qPrintable(p.prompter.Texts().join(" | ")));
     QCOMPARE(doc->GetMeterDate(), 20050305);
     QCOMPARE(doc->GetMeterTime() / 100, 14);
+}
+
+void TestMeterCommandsEndToEnd::faultyMeterIsToldOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("meter off") << "silent" << int(CommandId::BeeperDisplay) << Text(TextId::MeterCommandNoAnswer);
+    QTest::newRow("reply one short") << "short-reply" << int(CommandId::UnitsDisplay)
+                                     << Text(TextId::MeterCommandReplyCut);
+    QTest::newRow("a zero byte in the reply")
+        << "zero-byte" << int(CommandId::DisplayMeterClock) << Text(TextId::MeterCommandReplyCut);
+}
+
+void TestMeterCommandsEndToEnd::faultyMeterIsToldOnce()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, command);
+    QFETCH(QString, told);
+    Program p;
+    QVERIFY2(p.StartMeter({"--fault", fault}), qPrintable(p.meter.Error()));
+    p.Run(command);
+    QCOMPARE(p.prompter.Texts(), (QStringList{Text(TextId::CableQuestionContinue), told}));
+    QCOMPARE(p.prompter.messages.last().icon, PromptIcon::Warning);
+    QVERIFY(p.mainWindow.isEnabled());
 }
 
 QTEST_MAIN(TestMeterCommandsEndToEnd)

@@ -14,6 +14,7 @@
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
 #include "meter/LinkTrace.h"
+#include "meter/LinkTraceFile.h"
 #include "meter/MeterDownload.h"
 #include "meter/MilliClock.h"
 #include "meter/SerialPortOpener.h"
@@ -65,17 +66,14 @@ bool FinishCapture(QFile& capture, Prompter& prompter)
     return written;
 }
 
-// The trace is written as the link goes; its end tells whether all of it was.
-bool FinishTrace(QFile& trace, const LinkTraceWriter& writer, Prompter& prompter)
+// The trace goes in place of the file only once it is whole.
+bool FinishTrace(const QString& path, WholeTraceFile& trace, Prompter& prompter)
 {
-    if (!trace.isOpen())
+    QString reason;
+    if (path.isEmpty() || trace.Save(path, reason))
         return true;
-    const bool written = writer.Ok() && trace.flush() && trace.error() == QFileDevice::NoError;
-    if (!written)
-        prompter.Warning(QStringLiteral("Could not write the trace file."),
-                         trace.fileName() + QStringLiteral(": ") + trace.errorString());
-    trace.close();
-    return written;
+    prompter.Warning(QStringLiteral("Could not write the trace file."), path + QStringLiteral(": ") + reason);
+    return false;
 }
 
 } // namespace
@@ -84,13 +82,13 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
 {
     Prompter& prompter = environment.prompter;
     QFile capture(request.capture);
-    QFile traceFile(request.trace);
+    WholeTraceFile traceFile;
     SerialPortOpener chosenPort(environment.settings.Store(), prompter,
                                 {request.port, request.device, PortHints::CommandLine});
     CapturingPortOpener capturingPort(chosenPort, capture);
     PortOpener& capturedPort = request.capture.isEmpty() ? static_cast<PortOpener&>(chosenPort) : capturingPort;
     SystemMilliClock clock;
-    LinkTraceWriter trace(traceFile, clock);
+    LinkTraceWriter trace(traceFile.Device(), clock);
     TracingPortOpener tracingPort(capturedPort, trace);
     PortOpener& ports = request.trace.isEmpty() ? capturedPort : static_cast<PortOpener&>(tracingPort);
     ConsoleLinkOwner owner;
@@ -121,14 +119,9 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
                          request.capture + QStringLiteral(": ") + capture.errorString());
         return ToolExit::FileFailed;
     }
-    if (!request.trace.isEmpty() && !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        prompter.Warning(QStringLiteral("Could not write the trace file."),
-                         request.trace + QStringLiteral(": ") + traceFile.errorString());
-        return ToolExit::FileFailed;
-    }
 
     Document* document = documents.Manager().NewDocument(documents.Readings());
-    const bool captured = FinishCapture(capture, prompter) & FinishTrace(traceFile, trace, prompter);
+    const bool captured = FinishCapture(capture, prompter) & FinishTrace(request.trace, traceFile, prompter);
     if (!document) {
         if (keeper.result == int(MeterResult::Cancelled))
             prompter.Information(QStringLiteral("Download cancelled; nothing was saved."));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "document/KvrDoc.h"
+#include "document/KvrFormat.h"
 #include "document/ReadingsTemplate.h"
 #include "framework/DocumentFile.h"
 #include "framework/DocumentManager.h"
@@ -19,30 +20,9 @@
 
 namespace {
 
-// The most a pipe may bring: far beyond any meter's readings, short of
-// taking the machine's memory when something endless is piped in.
+// The most a piped document may announce: far beyond any meter's readings,
+// short of taking the machine's memory when a damaged header asks for more.
 constexpr qsizetype StreamLimit = qsizetype(1) << 30;
-
-enum class StreamRead { Ok, Failed, TooLarge };
-
-StreamRead ReadToEnd(int descriptor, QByteArray& bytes, QString& reason)
-{
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-        if (got == 0)
-            return StreamRead::Ok;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            reason = QString::fromLocal8Bit(std::strerror(errno));
-            return StreamRead::Failed;
-        }
-        if (bytes.size() + got > StreamLimit)
-            return StreamRead::TooLarge;
-        bytes.append(chunk, qsizetype(got));
-    }
-}
 
 bool IsStream(const QString& file)
 {
@@ -180,14 +160,16 @@ const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
 
 const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownName)
 {
+    // Only what the file's counts announce is read: whatever follows stays in the pipe.
+    QFile stream;
     QByteArray bytes;
-    QString reason;
-    switch (ReadToEnd(descriptor, bytes, reason)) {
-    case StreamRead::Ok: break;
-    case StreamRead::Failed:
-        m_prompter.Warning(Text(TextId::DocumentReadFailed).arg(shownName), reason);
+    if (!stream.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        m_prompter.Warning(Text(TextId::DocumentReadFailed).arg(shownName), stream.errorString());
         return nullptr;
-    case StreamRead::TooLarge: m_prompter.Warning(Text(TextId::DocumentTooLarge).arg(shownName)); return nullptr;
+    }
+    if (const FileOutcome read = ReadKvrBytes(stream, bytes, StreamLimit); !read.Ok()) {
+        ShowDocumentFileError(m_prompter, read, shownName);
+        return nullptr;
     }
 
     std::unique_ptr<Document> document = m_readings.CreateDocument();
