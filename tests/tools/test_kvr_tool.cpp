@@ -1001,7 +1001,12 @@ private slots:
         QCOMPARE(piped.exitCode, 0);
         const QByteArray escape =
             command == "dump" ? QByteArray("\\u001b]0;TITLE\\u0007") : QByteArray("\x1b]0;TITLE\x07");
-        QVERIFY2(piped.out.contains(escape), piped.out);
+        // The logbook is a delimited file: its own cell rule already turns
+        // control characters into blanks, whatever it is written to.
+        if (command == "logbook")
+            QVERIFY2(!piped.out.contains('\x1b') && piped.out.contains(" ]0;TITLE "), piped.out);
+        else
+            QVERIFY2(piped.out.contains(escape), piped.out);
 
         KvrRunOptions onTerminal;
         onTerminal.terminal = KvrTerminal::StandardOutput;
