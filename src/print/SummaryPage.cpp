@@ -251,13 +251,16 @@ void LayoutBands(Page& page, int& y, const SummaryFigures& figures)
 }
 
 // The plot's top value: a round step above the highest reading, at least
-// a little above the band of very high readings.
+// a little above the band of very high readings. A value beyond the meter's
+// range (a damaged or hand-made file) raises it no further than the meter's
+// limit: it is drawn at the edge, and the grid stays a dozen lines.
 double PlotTop(const SummaryFigures& figures, double step)
 {
+    const double limit = figures.Unit == GlucoseUnit::MgdL ? MeterLimit(figures.Unit) : MeterLimit(figures.Unit) / 10.0;
     double highest = figures.Unit == GlucoseUnit::MgdL ? 300.0 : 16.0;
     for (const ModalSlot& slot : figures.ModalDay) {
         for (const ModalPoint& point : slot.Points)
-            highest = std::max(highest, point.Value);
+            highest = std::max(highest, std::min(point.Value, limit));
     }
     return std::ceil(highest / step) * step;
 }
@@ -288,11 +291,11 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
     const double targetHigh = unit == GlucoseUnit::MgdL ? starts[2] - 1 : (starts[2] - 1) / 10.0;
     page.layout.Rects.push_back({left, plotTop, width, height, 0xFFFFFF, true});
     page.layout.Rects.push_back({left, yOf(targetHigh), width, yOf(targetLow) - yOf(targetHigh), kTargetShade, false});
-    for (double value = step; value < top + step / 2; value += step) {
-        page.layout.Lines.push_back({left, yOf(value), right, yOf(value), 0, kGridColour});
-    }
-    for (double value = 0; value < top + step / 2; value += step * 2) {
-        page.Text(left - smallChar / 2, yOf(value) - small / 2, FigureText(value, unit), SummarySmallFont,
+    const int steps = int(std::lround(top / step));
+    for (int i = 1; i <= steps; ++i)
+        page.layout.Lines.push_back({left, yOf(i * step), right, yOf(i * step), 0, kGridColour});
+    for (int i = 0; i <= steps; i += 2) {
+        page.Text(left - smallChar / 2, yOf(i * step) - small / 2, FigureText(i * step, unit), SummarySmallFont,
                   PageAlign::Right);
     }
     for (int hour = 0; hour <= 24; hour += 3) {
