@@ -17,7 +17,8 @@ public:
     // user belongs here. False: nothing is printed.
     virtual bool Start() { return true; }
     // Measures on `device` and lays the document out for it; the number of
-    // pages, at least 1.
+    // pages, or 0 when the page has no room for the document (then nothing
+    // is printed, and the user is told).
     virtual int Begin(QPaintDevice& device) = 0;
     // Draws page `page` (1 to the count Begin gave) with `painter`, which is
     // active on the device given to Begin, its origin at the printable

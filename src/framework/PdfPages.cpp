@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "framework/PagedDocument.h"
+#include "framework/Text.h"
 #include "framework/WholeFile.h"
 
 QPageLayout DefaultPageLayout()
@@ -28,7 +29,9 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
         writer.setCreator(QStringLiteral("Kelvora"));
         const int pages = document.Begin(writer);
         QPainter painter;
-        if (painter.begin(&writer)) {
+        if (pages < 1)
+            reason = Text(TextId::PdfPageTooSmall);
+        else if (painter.begin(&writer)) {
             drawn = true;
             for (int page = 1; page <= pages && drawn; ++page) {
                 if (page > 1)
@@ -41,7 +44,8 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
     }
     document.End();
     if (!drawn) {
-        reason = QStringLiteral("the PDF pages could not be made");
+        if (reason.isEmpty())
+            reason = QStringLiteral("the PDF pages could not be made");
         return false;
     }
     return WriteWholeFile(path, buffer.data(), reason);

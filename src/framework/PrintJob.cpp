@@ -37,7 +37,11 @@ PrintJobResult DrawPrintJob(QPagedPaintDevice& device, QPrinter& printer, PagedD
                             PrintProgress* progress)
 {
     PrintJobResult result;
-    result.pageCount = std::max(1, document.Begin(device));
+    result.pageCount = document.Begin(device);
+    if (result.pageCount < 1) {
+        result.kind = PrintJobResult::Kind::PageTooSmall;
+        return result;
+    }
     const PageSpan span = PagesToPrint(printer, result.pageCount);
     if (span.last < span.first) {
         result.kind = PrintJobResult::Kind::NothingInRange;
@@ -107,6 +111,7 @@ void ReportPrintJob(const PrintJobResult& result, Prompter& messages)
     case Kind::NothingInRange:
         messages.Information(Text(TextId::PrintNothingInRange).arg(result.pageCount));
         return;
+    case Kind::PageTooSmall: messages.Warning(Text(TextId::PrintPageTooSmall)); return;
     case Kind::PrinterFailed: messages.Warning(Text(TextId::PrintStartFailed)); return;
     case Kind::PageRefused: messages.Warning(Text(TextId::PrintPageRefused).arg(result.page)); return;
     case Kind::FileFailed:

@@ -22,6 +22,7 @@ struct PrintJobResult {
         Printed,
         Cancelled,
         NothingInRange, // every chosen page lies after the last one
+        PageTooSmall,   // the paper has no room for one line of the document
         PrinterFailed,  // the printer would not start or finish the job
         PageRefused,    // the printer refused a new page
         FileFailed,     // the PDF file could not be written

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include "framework/PagedDocument.h"
 #include "framework/PdfPages.h"
@@ -141,9 +142,22 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
         return;
     NameJob(*m_printer, document.Name());
     QPrintPreviewDialog dialog(m_printer.get(), parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* printer) {
+    bool toldTooSmall = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {
         const WaitCursor wait;
         const int count = document.Begin(*printer);
+        if (count < 1) {
+            // Said once, after the preview has painted, whatever paper the
+            // user tries next in it.
+            if (!toldTooSmall)
+                QTimer::singleShot(0, &dialog, [this] {
+                    PrintJobResult tooSmall;
+                    tooSmall.kind = PrintJobResult::Kind::PageTooSmall;
+                    ReportPrintJob(tooSmall, m_messages);
+                });
+            toldTooSmall = true;
+            return;
+        }
         QPainter painter(printer);
         if (!painter.isActive())
             return;

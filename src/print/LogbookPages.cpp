@@ -51,11 +51,13 @@ int LogbookLinesPerPage(int printableHeight, int lineHeight)
 {
     if (lineHeight <= 0)
         return 1;
-    return std::max(1, (printableHeight - PageMarginLines * lineHeight) / lineHeight);
+    return std::max(0, (printableHeight - PageMarginLines * lineHeight) / lineHeight);
 }
 
 int LogbookPageCount(int lineCount, int linesPerPage)
 {
+    if (linesPerPage < 1)
+        return 0;
     return std::max(1, (lineCount + linesPerPage - 1) / linesPerPage);
 }
 
@@ -64,6 +66,8 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 {
     PageLayout layout;
     layout.Fonts = {font};
+    if (linesPerPage < 1)
+        return layout;
     const int first = (page - 1) * linesPerPage;
     const int end = std::min(int(lines.size()), first + linesPerPage);
     for (int g = std::max(first, 0); g < end; ++g) {

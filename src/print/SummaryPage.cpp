@@ -409,7 +409,7 @@ std::vector<PageFont> SummaryFonts(int dpi)
 }
 
 PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader& header,
-                             const SummaryPageMetrics& metrics)
+                             const SummaryPageMetrics& metrics, bool* fits)
 {
     Page page(metrics);
     const int line = page.Line(SummaryBodyFont);
@@ -425,6 +425,9 @@ PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader&
     const int below = line * 15 / 2 + small * 2 + small / 3;
     const int plotLegend = small / 3 + small * 3 + line / 2;
     const int plotBottom = std::max(y + line * 4, metrics.Height - below - plotLegend);
+    if (fits)
+        *fits = plotBottom == metrics.Height - below - plotLegend &&
+                metrics.Width >= SummaryMinimumColumns * page.Char(SummaryBodyFont);
     LayoutModalDay(page, y, plotBottom, figures);
     LayoutTimesOfDay(page, y, figures, header);
     LayoutNotes(page, std::max(y, metrics.Height - small * 2 - small / 3), figures);
@@ -446,8 +449,11 @@ int SummaryDocument::Begin(QPaintDevice& device)
     const QString sample(10, u'0');
     for (const PageFont& font : SummaryFonts(area.DpiY))
         metrics.Fonts.push_back({LineHeight(font, device), (TextWidth(font, device, sample) + 9) / 10});
-    m_layout = LayoutSummaryPage(m_figures, m_header, metrics);
-    return 1;
+    bool fits = false;
+    m_layout = LayoutSummaryPage(m_figures, m_header, metrics, &fits);
+    if (!fits)
+        m_layout = PageLayout{};
+    return fits ? 1 : 0;
 }
 
 void SummaryDocument::PrintPage(QPainter& painter, int)

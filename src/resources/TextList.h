@@ -681,3 +681,8 @@ KVR_TEXT(MenuExportPlainCsv, 103500, "Export To CSV...")
 KVR_TEXT(PlainCsvExportFilter, 103501, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||")
 KVR_TEXT(PromptExportPlainCsv, 103502,
          "Exports the readings to a CSV file for spreadsheets and other programs.  Order of save is oldest to newest.")
+// The prints: paper too small, the summary with little data, its definitions
+KVR_TEXT(PrintPageTooSmall, 104200,
+         "Nothing was printed: the paper is too small for one line of this print. Choose a larger paper or smaller "
+         "margins in Print Setup, then print again.")
+KVR_TEXT(PdfPageTooSmall, 104201, "the page is too small for one line of this print")

@@ -221,6 +221,26 @@ private slots:
         }
     }
 
+    // A document with no room on the paper prints nothing: no page, no
+    // file, an older file whole.
+    void pageTooSmallPrintsNothing()
+    {
+        PdfPrinter pdf;
+        const QByteArray older = "%PDF older";
+        {
+            QFile file(pdf.path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(older);
+        }
+        NumberedPages document(0);
+        const PrintJobResult result = RunPrintJob(pdf.printer, document);
+        QCOMPARE(int(result.kind), int(PrintJobResult::Kind::PageTooSmall));
+        QVERIFY(document.printed.isEmpty());
+        QFile file(pdf.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+    }
+
     void unwritableFileIsAFileFailure()
     {
         PdfPrinter pdf;
@@ -301,6 +321,11 @@ private slots:
         QTest::newRow("cancelled") << int(Kind::Cancelled) << QString() << QString();
         QTest::newRow("range") << int(Kind::NothingInRange)
                                << "Nothing was printed: the pages chosen come after the last page, page 3." << QString();
+        QTest::newRow("too small")
+            << int(Kind::PageTooSmall)
+            << "Nothing was printed: the paper is too small for one line of this print. Choose a "
+               "larger paper or smaller margins in Print Setup, then print again."
+            << QString();
         QTest::newRow("printer") << int(Kind::PrinterFailed)
                                  << "Unable to print. Check that the printer is ready, or print to a PDF file."
                                  << QString();
@@ -460,6 +485,26 @@ private slots:
         QVERIFY(document.begins >= 2); // the preview's own, then the job's
         QVERIFY(prompter.messages.isEmpty());
         QCOMPARE(PdfPageTexts(path), (QStringList{"PAGE1", "PAGE2", "PAGE3"}));
+    }
+
+    // A preview on paper without room says so once, however often it is
+    // laid out again.
+    void previewOfAPageTooSmallSaysSoOnce()
+    {
+        ScriptedPrompter prompter;
+        PrinterService service(prompter);
+        NumberedPages document(0);
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            QTRY_COMPARE(prompter.messages.size(), 1);
+            emit preview->paintRequested(&service.Printer());
+            QTest::qWait(1);
+            preview->reject();
+        });
+        service.Preview(nullptr, document);
+        QCOMPARE(prompter.Texts(), QStringList{Text(TextId::PrintPageTooSmall)});
+        QCOMPARE(document.ends, 1);
     }
 
     void previewDeclinedAtStartOpensNothing()
