@@ -28,10 +28,15 @@ public:
     virtual void End() {}
 
     // What is printed, by its document's name: the print job's name and the
-    // PDF file a print to file offers. Empty: the program's name.
+    // PDF file's title. Empty: the program's name.
     void SetName(const QString& name) { m_name = name; }
     const QString& Name() const { return m_name; }
+    // The PDF file a print to file offers, without its folder
+    // ("readings-logbook.pdf"). Empty: one made from the name.
+    void SetFileName(const QString& file) { m_fileName = file; }
+    const QString& FileName() const { return m_fileName; }
 
 private:
     QString m_name;
+    QString m_fileName;
 };

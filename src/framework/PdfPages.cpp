@@ -27,6 +27,7 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
         writer.setResolution(PdfResolution);
         writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Kelvora"));
+        writer.setTitle(document.Name().isEmpty() ? QStringLiteral("Kelvora") : document.Name());
         const int pages = document.Begin(writer);
         QPainter painter;
         if (pages < 1)
@@ -49,4 +50,15 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
         return false;
     }
     return WriteWholeFile(path, buffer.data(), reason);
+}
+
+QString PdfFileNameFor(const QString& title, const QString& suffix)
+{
+    QString file = title.isEmpty() ? QStringLiteral("Kelvora") : title;
+    // Only an extension is cut: "J. Doe readings" keeps its dot.
+    const qsizetype dot = file.lastIndexOf(u'.');
+    if (dot > 0 && !file.mid(dot + 1).contains(u' '))
+        file.truncate(dot);
+    file.replace(u'/', u'-');
+    return file + suffix + QStringLiteral(".pdf");
 }

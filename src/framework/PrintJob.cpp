@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "framework/PagedDocument.h"
+#include "framework/PdfPages.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
@@ -120,17 +121,21 @@ void ReportPrintJob(const PrintJobResult& result, Prompter& messages)
     }
 }
 
-void NameJob(QPrinter& printer, const QString& name)
+void NameJob(QPrinter& printer, const QString& name, const QString& file)
 {
     const QString job = name.isEmpty() ? QStringLiteral("Kelvora") : name;
     printer.setDocName(job);
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    // Naming a file switches a printer to PDF: a chosen printer stays.
+    if (printer.outputFormat() != QPrinter::PdfFormat)
         return;
-    // "readings.kvr" offers "readings.pdf"; a name is never a path.
-    QString file = job;
-    const qsizetype dot = file.lastIndexOf(u'.');
-    if (dot > 0)
-        file.truncate(dot);
-    file.replace(u'/', u'-');
-    printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(file + QStringLiteral(".pdf")));
+    QString folder;
+    if (!printer.outputFileName().isEmpty()) {
+        folder = QFileInfo(printer.outputFileName()).absolutePath();
+    } else {
+        // Where Qt's dialog puts a file it names itself.
+        const QString home = QDir::homePath();
+        const QString current = QDir::currentPath();
+        folder = current == home || current.startsWith(home + u'/') ? current : home;
+    }
+    printer.setOutputFileName(QDir(folder).filePath(file.isEmpty() ? PdfFileNameFor(job) : file));
 }

@@ -112,7 +112,7 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 
 bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
 {
-    NameJob(*m_printer, document.Name());
+    NameJob(*m_printer, document.Name(), document.FileName());
     return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
 }
 
@@ -140,7 +140,7 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
 {
     if (!document.Start())
         return;
-    NameJob(*m_printer, document.Name());
+    NameJob(*m_printer, document.Name(), document.FileName());
     QPrintPreviewDialog dialog(m_printer.get(), parent);
     bool toldTooSmall = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {

@@ -6,6 +6,8 @@
 
 #include "document/Logbook.h"
 #include "framework/PageDrawing.h"
+#include "framework/PdfPages.h"
+#include "framework/Text.h"
 #include "framework/Windows1252.h"
 
 namespace {
@@ -82,6 +84,12 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 PageFont LogbookPrintFont(const QPaintDevice& device)
 {
     return {QStringLiteral("Courier New"), device.logicalDpiY() * 10 / 72, false};
+}
+
+void NameLogbookPages(PagedDocument& pages, const QString& title)
+{
+    pages.SetName(Text(TextId::LogbookJobName).arg(title));
+    pages.SetFileName(PdfFileNameFor(title, Text(TextId::LogbookFileSuffix)));
 }
 
 LogbookPages::LogbookPages(const LogbookText& logbook) : m_lines(LogbookPrintLines(logbook))

@@ -35,6 +35,10 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 // fixed-pitch font keeps the columns under each other.
 PageFont LogbookPrintFont(const QPaintDevice& device);
 
+// Names the logbook's pages after the document's title: the job
+// "readings.kvr logbook", the PDF file "readings-logbook.pdf".
+void NameLogbookPages(PagedDocument& pages, const QString& title);
+
 // The logbook as the print service prints it, measured on its device.
 class LogbookPages : public PagedDocument
 {

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "framework/PageDrawing.h"
+#include "framework/PdfPages.h"
 #include "framework/Text.h"
 #include "model/TextForms.h"
 
@@ -432,6 +433,12 @@ PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader&
     LayoutTimesOfDay(page, y, figures, header);
     LayoutNotes(page, std::max(y, metrics.Height - small * 2 - small / 3), figures);
     return page.layout;
+}
+
+void NameSummaryPage(PagedDocument& summary, const QString& title)
+{
+    summary.SetName(Text(TextId::SummaryJobName).arg(title));
+    summary.SetFileName(PdfFileNameFor(title, Text(TextId::SummaryFileSuffix)));
 }
 
 SummaryDocument::SummaryDocument(SummaryFigures figures, SummaryHeader header)

@@ -44,6 +44,10 @@ PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader&
                              const SummaryPageMetrics& metrics, bool* fits = nullptr);
 inline constexpr int SummaryMinimumColumns = 88;
 
+// Names the summary after the document's title: the job "readings.kvr
+// summary", the PDF file "readings-summary.pdf".
+void NameSummaryPage(PagedDocument& summary, const QString& title);
+
 // The summary as a print job: one page, laid out afresh for each device;
 // none on a page too small for it.
 class SummaryDocument : public PagedDocument

@@ -686,3 +686,6 @@ KVR_TEXT(PrintPageTooSmall, 104200,
          "Nothing was printed: the paper is too small for one line of this print. Choose a larger paper or smaller "
          "margins in Print Setup, then print again.")
 KVR_TEXT(PdfPageTooSmall, 104201, "the page is too small for one line of this print")
+// The PDF files the logbook and the summary offer: the title's, with these
+KVR_TEXT(LogbookFileSuffix, 104202, "-logbook")
+KVR_TEXT(SummaryFileSuffix, 104203, "-summary")

@@ -294,7 +294,14 @@ private slots:
                                             << "/data/(KV0000001)[12-22-2026].pdf";
         QTest::newRow("a slash is no folder") << "/data/a.pdf" << "x/y.kvr" << "x/y.kvr" << "/data/x-y.pdf";
         QTest::newRow("no name: the program's") << "/data/a.pdf" << "" << "Kelvora" << "/data/Kelvora.pdf";
-        QTest::newRow("no PDF file yet: Qt's dialog names it") << "" << "readings.kvr" << "readings.kvr" << "";
+        QTest::newRow("a dot that is no extension") << "/data/a.pdf"
+                                                    << "J. Doe"
+                                                    << "J. Doe"
+                                                    << "/data/J. Doe.pdf";
+        QTest::newRow("a job name with a blank after the dot") << "/data/a.pdf"
+                                                               << "readings.kvr logbook"
+                                                               << "readings.kvr logbook"
+                                                               << "/data/readings.kvr logbook.pdf";
     }
     void jobNamedAfterItsDocument()
     {
@@ -308,6 +315,17 @@ private slots:
         NameJob(printer, name);
         QTEST(printer.docName(), "docName");
         QTEST(printer.outputFileName(), "offered");
+    }
+
+    // A file chosen for the job is offered as it is, in the last file's folder.
+    void jobOffersTheFileItIsGiven()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/data/prints/readings.pdf"));
+        NameJob(printer, QStringLiteral("readings.kvr summary"), QStringLiteral("readings-summary.pdf"));
+        QCOMPARE(printer.docName(), QStringLiteral("readings.kvr summary"));
+        QCOMPARE(printer.outputFileName(), QStringLiteral("/data/prints/readings-summary.pdf"));
     }
 
     // Every failure says what to do; a printed or cancelled job says nothing.
