@@ -1,6 +1,7 @@
 #include "framework/PrintJob.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QBuffer>
 #include <QDir>
@@ -16,21 +17,18 @@
 #include "framework/WholeFile.h"
 
 namespace {
-struct PageSpan {
-    int first = 1;
-    int last = 0; // before first: nothing to print
-};
-
-// The printer's range, clamped to the pages the layout has.
-PageSpan PagesToPrint(const QPrinter& printer, int count)
+// The pages of the printer's range that the layout has, in order: every
+// piece of a range such as "1-2,5", never the pages between its pieces.
+std::vector<int> PagesToPrint(const QPrinter& printer, int count)
 {
-    PageSpan span{1, count};
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        span.first = printer.fromPage();
-        if (printer.toPage() > 0)
-            span.last = std::min(count, printer.toPage());
+    std::vector<int> pages;
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    for (int page = 1; page <= count; ++page) {
+        if (all || ranges.contains(page))
+            pages.push_back(page);
     }
-    return span;
+    return pages;
 }
 } // namespace
 
@@ -43,8 +41,8 @@ PrintJobResult DrawPrintJob(QPagedPaintDevice& device, QPrinter& printer, PagedD
         result.kind = PrintJobResult::Kind::PageTooSmall;
         return result;
     }
-    const PageSpan span = PagesToPrint(printer, result.pageCount);
-    if (span.last < span.first) {
+    const std::vector<int> pages = PagesToPrint(printer, result.pageCount);
+    if (pages.empty()) {
         result.kind = PrintJobResult::Kind::NothingInRange;
         return result;
     }
@@ -53,13 +51,14 @@ PrintJobResult DrawPrintJob(QPagedPaintDevice& device, QPrinter& printer, PagedD
         result.kind = PrintJobResult::Kind::PrinterFailed;
         return result;
     }
-    const int count = span.last - span.first + 1;
-    for (int page = span.first; page <= span.last; ++page) {
-        if (progress && !progress->BeforePage(page - span.first + 1, count)) {
+    const int count = int(pages.size());
+    for (int index = 0; index < count; ++index) {
+        const int page = pages[size_t(index)];
+        if (progress && !progress->BeforePage(index + 1, count)) {
             result.kind = PrintJobResult::Kind::Cancelled;
             break;
         }
-        if (page > span.first && !device.newPage()) {
+        if (index > 0 && !device.newPage()) {
             result.kind = PrintJobResult::Kind::PageRefused;
             result.page = page;
             break;

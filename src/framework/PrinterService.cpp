@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -69,6 +70,22 @@ private:
     QProgressDialog m_dialog;
 };
 
+// Hides `widget` each time the dialog it filters has been shown.
+class HiddenOnShow : public QObject
+{
+public:
+    explicit HiddenOnShow(QWidget* widget) : m_widget(widget) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_widget)
+            m_widget->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
 // The preview's own print button, which prints past the job (no progress,
 // a PDF file written as it goes); null when this Qt names it otherwise.
 QAction* PreviewPrintAction(QPrintPreviewDialog& dialog)
@@ -102,11 +119,18 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
     // must not carry over to this one.
     m_printer->setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(m_printer.get(), parent);
+    HiddenOnShow hideRange(dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.PageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.Selection);
     // On this platform a PDF file is one of the printers, and a machine
     // without a printer prints that way: it stays whatever `choices` say.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (!choices.PageRange && !choices.Selection) {
+        // Qt's dialog offers "Pages from ... to", odd or even pages all the
+        // same, and leaves them to a print server: a PDF file got every page.
+        // It shows them again as it is shown, hence after that.
+        dialog.installEventFilter(&hideRange);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "framework/PageDrawing.h"
@@ -175,6 +176,50 @@ private slots:
         for (int page : printed)
             texts << QStringLiteral("PAGE%1").arg(page);
         QCOMPARE(PdfPageTexts(pdf.path), texts);
+    }
+
+    // A range of pieces prints its pieces, never the pages between them.
+    void rangeOfPieces()
+    {
+        PdfPrinter pdf;
+        pdf.printer.setPrintRange(QPrinter::PageRange);
+        pdf.printer.setPageRanges(QPageRanges::fromString(QStringLiteral("1-2,5,7-9")));
+        NumberedPages document(8);
+        const PrintJobResult result = RunPrintJob(pdf.printer, document);
+        QCOMPARE(int(result.kind), int(PrintJobResult::Kind::Printed));
+        QCOMPARE(document.printed, (QVector<int>{1, 2, 5, 7, 8}));
+        QCOMPARE(PdfPageTexts(pdf.path), (QStringList{"PAGE1", "PAGE2", "PAGE5", "PAGE7", "PAGE8"}));
+    }
+
+    // A job without a page range is offered none: neither "Pages from ...
+    // to" nor odd and even pages, which Qt's dialog leaves to a print
+    // server and a PDF file never heard of.
+    void printDialogWithoutARangeOffersNone_data()
+    {
+        QTest::addColumn<bool>("pageRange");
+        QTest::newRow("no range") << false;
+        QTest::newRow("a range") << true;
+    }
+    void printDialogWithoutARangeOffersNone()
+    {
+        QFETCH(bool, pageRange);
+        ScriptedPrompter prompter;
+        PrinterService service(prompter);
+        QTemporaryDir folder;
+        service.Printer().setOutputFormat(QPrinter::PdfFormat);
+        service.Printer().setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
+        NumberedPages document(3);
+        bool seen = false;
+        bool rangeOffered = false;
+        OnModal<QPrintDialog>(seen, [&](QPrintDialog& dialog) {
+            auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+            QVERIFY(range);
+            // It stands on a tab of its own, which is not shown first.
+            rangeOffered = !range->isHidden() && !range->parentWidget()->isHidden() && range->isEnabled();
+        });
+        QVERIFY(!service.Print(nullptr, document, PrintChoices{pageRange, false, true}));
+        QVERIFY(seen);
+        QCOMPARE(rangeOffered, pageRange);
     }
 
     void rangeAfterTheLastPagePrintsNothing()

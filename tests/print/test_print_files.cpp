@@ -15,11 +15,13 @@
 #include "document/ShownReadings.h"
 #include "document/SummaryFigures.h"
 #include "framework/PdfPages.h"
+#include "framework/PrintJob.h"
 #include "framework/PrinterService.h"
 #include "print/LogbookPages.h"
 #include "print/LogbookPrint.h"
 #include "print/ReadingsPrint.h"
 #include "print/SummaryPage.h"
+#include "support/PdfText.h"
 #include "support/ScriptedRangesQuestion.h"
 
 namespace {
@@ -125,6 +127,38 @@ private slots:
         RunLogbookPrint(*doc, ranges.Question(), f.store, service, nullptr);
         QDir::setCurrent(current);
         QCOMPARE(offered, QDir::home().filePath(QStringLiteral("readings-logbook.pdf")));
+    }
+
+    // The logbook's dialog offers no range; one given all the same (a page
+    // of a preview, a printer set up so) is printed, not every page.
+    void logbookPrintsTheRangeGiven()
+    {
+        ReadingsFixture f;
+        QList<Reading> readings;
+        for (int day = 0; day < 300; ++day)
+            readings.append({uint8_t(day % 7), 20261231 - day % 28 - day / 28 * 100, 700, uint32_t(100 + day), 0});
+        auto doc = f.DocWith(readings);
+        LogbookPages pages(MakeLogbookText(*doc, Ranges, '\\'));
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("logbook.pdf")));
+        printer.setPageLayout(DefaultPageLayout());
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        const PrintJobResult result = RunPrintJob(printer, pages);
+        QCOMPARE(int(result.kind), int(PrintJobResult::Kind::Printed));
+        QVERIFY(result.pageCount > 3);
+        const QStringList printed = PdfText(printer.outputFileName()).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(printed.size(), 1);
+        const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(*doc, Ranges, '\\'));
+        // Page 2 begins with line L of the logbook: each day here is one line
+        // and its dash line, and a day cell (day and date) opens each.
+        size_t first = size_t(pages.LinesPerPage());
+        if (lines[first].startsWith(u'-'))
+            ++first;
+        QVERIFY2(printed[0].contains(lines[first].left(12)), qPrintable(lines[first] + u'\n' + printed[0]));
+        QVERIFY(!printed[0].contains(QStringLiteral("Meter serial number")));
     }
 
     // A PDF file is titled after what it holds, in the program and in kvr.
