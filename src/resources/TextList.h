@@ -689,3 +689,15 @@ KVR_TEXT(PdfPageTooSmall, 104201, "the page is too small for one line of this pr
 // The PDF files the logbook and the summary offer: the title's, with these
 KVR_TEXT(LogbookFileSuffix, 104202, "-logbook")
 KVR_TEXT(SummaryFileSuffix, 104203, "-summary")
+KVR_TEXT(SummaryBandRowNone, 104204, "%-10s %-18s no readings in this period")
+KVR_TEXT(SummaryModalHigh, 104205, "Squares: readings over the meter's range (HIGH), drawn at its limit of %s.")
+KVR_TEXT(SummaryAtLeast, 104206, "at least %s")
+KVR_TEXT(SummaryTooFewForEstimate, 104207, "too few readings for an estimate")
+KVR_TEXT(
+    SummaryGmiDefinition, 104208,
+    "GMI = 3.31 + 0.02392 x mean mg/dL, estimated A1c = (mean mg/dL + 46.7) / 28.7; from %u readings and 1 a day on.")
+KVR_TEXT(SummaryCoefVarDefinition, 104209,
+         "CV (coefficient of variation) = standard deviation / mean x 100 %; above 36 % the glucose varies much.")
+KVR_TEXT(
+    SummaryBandsDefinition, 104210,
+    "Ranges: the consensus glucose ranges, decided on each reading as the meter stored it; HIGH counts as very high.")
