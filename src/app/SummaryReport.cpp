@@ -25,6 +25,6 @@ void RunSummaryReport(const CKvrDoc& document, PrintService& printing, Prompter&
     SummaryDocument summary(
         ComputeSummaryFigures(readings, dialog.Period(), ReadLogbookRanges(document.GetSettings().Store())),
         SummaryHeaderOf(readings, made));
-    summary.SetName(Text(TextId::SummaryJobName).arg(document.GetTitle()));
+    NameSummaryPage(summary, document.GetTitle());
     printing.Preview(owner, summary);
 }

@@ -69,6 +69,7 @@ ShownReading ShownReadingOf(const CKvrDoc& document, GlucoseUnit shownUnit, Read
     const ShownValue value = ShownValueOf(document.GetValue(r), GlucoseUnitOf(document.GetStorageUnit()), shownUnit);
     reading.Value = value.Value;
     reading.OverRange = value.OverRange;
+    reading.Stored = document.GetValue(r);
     return reading;
 }
 

@@ -46,6 +46,7 @@ struct ShownReading {
     uint8_t DayOfWeek = 0;
     uint8_t Event = 0;
     bool OverRange = false;
+    uint32_t Stored = 0; // as the file holds it, in ShownReadings::StorageUnit
     friend bool operator==(const ShownReading&, const ShownReading&) = default;
 };
 

@@ -95,6 +95,13 @@ GlucoseBand GlucoseBandOf(const ShownReading& reading, GlucoseUnit unit)
     return GlucoseBand(band);
 }
 
+GlucoseBand StoredGlucoseBandOf(const ShownReading& reading, GlucoseUnit storageUnit)
+{
+    ShownReading stored = reading;
+    stored.Value = reading.Stored;
+    return GlucoseBandOf(stored, storageUnit);
+}
+
 double Percentile(const std::vector<double>& sorted, double fraction)
 {
     if (sorted.empty())
@@ -132,6 +139,8 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
     figures.MeanMgdl = unit == GlucoseUnit::MgdL ? mean : mean * 18.0;
     figures.GlucoseManagementIndicator = 3.31 + 0.02392 * figures.MeanMgdl;
     figures.EstimatedA1c = (figures.MeanMgdl + 46.7) / 28.7;
+    figures.EnoughForEstimates =
+        figures.ReadingCount >= EstimateMinimumReadings && figures.ReadingCount >= uint32_t(figures.DayCount);
 
     std::set<int32_t> days;
     std::array<std::vector<double>, ModalSlotCount> slotValues;
@@ -140,7 +149,7 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
         days.insert(reading.Date);
         if (reading.OverRange)
             ++figures.OverRangeCount;
-        const GlucoseBand band = GlucoseBandOf(reading, unit);
+        const GlucoseBand band = StoredGlucoseBandOf(reading, readings.StorageUnit);
         ++figures.BandCounts[size_t(band)];
         if (band == GlucoseBand::VeryLow)
             ++figures.BelowFiftyFourCount;
@@ -150,7 +159,7 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
         const double value = RealValue(reading.Value, unit);
         ModalSlot& slot = figures.ModalDay[size_t(HourOf(reading.Time))];
         slotValues[size_t(HourOf(reading.Time))].push_back(value);
-        slot.Points.push_back({reading.Time, value});
+        slot.Points.push_back({reading.Time, value, reading.OverRange});
 
         const int range = LogbookColumnOf(reading.Time, ranges);
         TimeOfDayFigures& time = figures.TimesOfDay[size_t(range)];
@@ -166,6 +175,7 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
         sums[size_t(range)] += value;
     }
     figures.DaysWithReadings = int(days.size());
+    figures.FiguresAtLeast = figures.OverRangeCount > 0;
     for (int band = 0; band < GlucoseBandCount; ++band)
         figures.BandPercents[size_t(band)] = 100.0 * figures.BandCounts[size_t(band)] / figures.ReadingCount;
     for (int slot = 0; slot < ModalSlotCount; ++slot)

@@ -32,11 +32,15 @@ SummaryPeriod ChosenSummaryPeriod(const ShownReadings& readings, int32_t from, i
 int SummaryDayCount(SummaryPeriod period);
 
 // The consensus glucose bands: below 54, 54-69, 70-180, 181-250, above 250
-// mg/dL; in mmol/L below 3.0, 3.0-3.8, 3.9-10.0, 10.1-13.9, above 13.9,
-// compared on the shown value. An over-range reading is always VeryHigh.
+// mg/dL; in mmol/L below 3.0, 3.0-3.8, 3.9-10.0, 10.1-13.9, above 13.9.
+// GlucoseBandOf compares `reading.Value` in `unit`; an over-range reading is
+// always VeryHigh. StoredGlucoseBandOf compares the stored value in the unit
+// it is stored in, so that a rounded conversion never moves a reading to
+// another band (251 mg/dL is very high, though it shows as 13.9 mmol/L).
 enum class GlucoseBand { VeryLow, Low, InRange, High, VeryHigh };
 inline constexpr int GlucoseBandCount = 5;
 GlucoseBand GlucoseBandOf(const ShownReading& reading, GlucoseUnit unit);
+GlucoseBand StoredGlucoseBandOf(const ShownReading& reading, GlucoseUnit storageUnit);
 // The lowest shown value of the bands above VeryLow (Low, InRange, High,
 // VeryHigh), in the form ShownReading::Value has (whole mg/dL or tenths).
 std::array<uint32_t, GlucoseBandCount - 1> GlucoseBandStarts(GlucoseUnit unit);
@@ -49,6 +53,7 @@ inline constexpr int ModalSlotCount = 24;
 struct ModalPoint {
     int32_t Time = 0; // HHMM
     double Value = 0; // in the shown unit (5.5, not 55)
+    bool OverRange = false;
 };
 
 // One hour of the day, over every day of the period.
@@ -75,6 +80,11 @@ struct TimeOfDayFigures {
 // Breakfast, Lunch, Dinner, Bedtime and Other, as the logbook's columns.
 inline constexpr int TimeOfDayCount = LogbookColumnCount;
 
+// The estimates from the mean (GMI, estimated A1c) stand for a period only
+// from this many readings, and one a day on average, on; with fewer they
+// are shown greyed as too few for an estimate.
+inline constexpr uint32_t EstimateMinimumReadings = 14;
+
 struct SummaryFigures {
     SummaryPeriod Period;
     int DayCount = 0;
@@ -89,6 +99,10 @@ struct SummaryFigures {
     double MeanMgdl = 0;
     double GlucoseManagementIndicator = 0; // percent
     double EstimatedA1c = 0;               // percent
+    bool EnoughForEstimates = false;       // see EstimateMinimumReadings
+    // Over-range readings count at the meter's limit, below their true
+    // value: the mean, its deviation and their ratio are then lower bounds.
+    bool FiguresAtLeast = false;
 
     std::array<uint32_t, GlucoseBandCount> BandCounts{};
     std::array<double, GlucoseBandCount> BandPercents{};

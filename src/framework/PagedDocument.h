@@ -17,7 +17,8 @@ public:
     // user belongs here. False: nothing is printed.
     virtual bool Start() { return true; }
     // Measures on `device` and lays the document out for it; the number of
-    // pages, at least 1.
+    // pages, or 0 when the page has no room for the document (then nothing
+    // is printed, and the user is told).
     virtual int Begin(QPaintDevice& device) = 0;
     // Draws page `page` (1 to the count Begin gave) with `painter`, which is
     // active on the device given to Begin, its origin at the printable
@@ -27,10 +28,15 @@ public:
     virtual void End() {}
 
     // What is printed, by its document's name: the print job's name and the
-    // PDF file a print to file offers. Empty: the program's name.
+    // PDF file's title. Empty: the program's name.
     void SetName(const QString& name) { m_name = name; }
     const QString& Name() const { return m_name; }
+    // The PDF file a print to file offers, without its folder
+    // ("readings-logbook.pdf"). Empty: one made from the name.
+    void SetFileName(const QString& file) { m_fileName = file; }
+    const QString& FileName() const { return m_fileName; }
 
 private:
     QString m_name;
+    QString m_fileName;
 };

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "framework/PagedDocument.h"
+#include "framework/Text.h"
 #include "framework/WholeFile.h"
 
 QPageLayout DefaultPageLayout()
@@ -26,9 +27,12 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
         writer.setResolution(PdfResolution);
         writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Kelvora"));
+        writer.setTitle(document.Name().isEmpty() ? QStringLiteral("Kelvora") : document.Name());
         const int pages = document.Begin(writer);
         QPainter painter;
-        if (painter.begin(&writer)) {
+        if (pages < 1)
+            reason = Text(TextId::PdfPageTooSmall);
+        else if (painter.begin(&writer)) {
             drawn = true;
             for (int page = 1; page <= pages && drawn; ++page) {
                 if (page > 1)
@@ -41,8 +45,20 @@ bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason
     }
     document.End();
     if (!drawn) {
-        reason = QStringLiteral("the PDF pages could not be made");
+        if (reason.isEmpty())
+            reason = QStringLiteral("the PDF pages could not be made");
         return false;
     }
     return WriteWholeFile(path, buffer.data(), reason);
+}
+
+QString PdfFileNameFor(const QString& title, const QString& suffix)
+{
+    QString file = title.isEmpty() ? QStringLiteral("Kelvora") : title;
+    // Only an extension is cut: "J. Doe readings" keeps its dot.
+    const qsizetype dot = file.lastIndexOf(u'.');
+    if (dot > 0 && !file.mid(dot + 1).contains(u' '))
+        file.truncate(dot);
+    file.replace(u'/', u'-');
+    return file + suffix + QStringLiteral(".pdf");
 }

@@ -15,3 +15,8 @@ inline constexpr int PdfResolution = 1200;
 // document's Start declined.
 bool WritePdfPages(PagedDocument& document, const QString& path, QString& reason,
                    const QPageLayout& layout = DefaultPageLayout());
+
+// The PDF file offered for a print of `title`, without its folder: the
+// title without its extension, then `suffix`, then ".pdf" ("readings.kvr"
+// and "-logbook" give "readings-logbook.pdf"). A slash is no folder.
+QString PdfFileNameFor(const QString& title, const QString& suffix = QString());

@@ -1,6 +1,7 @@
 #include "framework/PrintJob.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QBuffer>
 #include <QDir>
@@ -10,26 +11,24 @@
 #include <QPrinter>
 
 #include "framework/PagedDocument.h"
+#include "framework/PdfPages.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "framework/WholeFile.h"
 
 namespace {
-struct PageSpan {
-    int first = 1;
-    int last = 0; // before first: nothing to print
-};
-
-// The printer's range, clamped to the pages the layout has.
-PageSpan PagesToPrint(const QPrinter& printer, int count)
+// The pages of the printer's range that the layout has, in order: every
+// piece of a range such as "1-2,5", never the pages between its pieces.
+std::vector<int> PagesToPrint(const QPrinter& printer, int count)
 {
-    PageSpan span{1, count};
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        span.first = printer.fromPage();
-        if (printer.toPage() > 0)
-            span.last = std::min(count, printer.toPage());
+    std::vector<int> pages;
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    for (int page = 1; page <= count; ++page) {
+        if (all || ranges.contains(page))
+            pages.push_back(page);
     }
-    return span;
+    return pages;
 }
 } // namespace
 
@@ -37,9 +36,13 @@ PrintJobResult DrawPrintJob(QPagedPaintDevice& device, QPrinter& printer, PagedD
                             PrintProgress* progress)
 {
     PrintJobResult result;
-    result.pageCount = std::max(1, document.Begin(device));
-    const PageSpan span = PagesToPrint(printer, result.pageCount);
-    if (span.last < span.first) {
+    result.pageCount = document.Begin(device);
+    if (result.pageCount < 1) {
+        result.kind = PrintJobResult::Kind::PageTooSmall;
+        return result;
+    }
+    const std::vector<int> pages = PagesToPrint(printer, result.pageCount);
+    if (pages.empty()) {
         result.kind = PrintJobResult::Kind::NothingInRange;
         return result;
     }
@@ -48,13 +51,14 @@ PrintJobResult DrawPrintJob(QPagedPaintDevice& device, QPrinter& printer, PagedD
         result.kind = PrintJobResult::Kind::PrinterFailed;
         return result;
     }
-    const int count = span.last - span.first + 1;
-    for (int page = span.first; page <= span.last; ++page) {
-        if (progress && !progress->BeforePage(page - span.first + 1, count)) {
+    const int count = int(pages.size());
+    for (int index = 0; index < count; ++index) {
+        const int page = pages[size_t(index)];
+        if (progress && !progress->BeforePage(index + 1, count)) {
             result.kind = PrintJobResult::Kind::Cancelled;
             break;
         }
-        if (page > span.first && !device.newPage()) {
+        if (index > 0 && !device.newPage()) {
             result.kind = PrintJobResult::Kind::PageRefused;
             result.page = page;
             break;
@@ -107,6 +111,7 @@ void ReportPrintJob(const PrintJobResult& result, Prompter& messages)
     case Kind::NothingInRange:
         messages.Information(Text(TextId::PrintNothingInRange).arg(result.pageCount));
         return;
+    case Kind::PageTooSmall: messages.Warning(Text(TextId::PrintPageTooSmall)); return;
     case Kind::PrinterFailed: messages.Warning(Text(TextId::PrintStartFailed)); return;
     case Kind::PageRefused: messages.Warning(Text(TextId::PrintPageRefused).arg(result.page)); return;
     case Kind::FileFailed:
@@ -115,17 +120,21 @@ void ReportPrintJob(const PrintJobResult& result, Prompter& messages)
     }
 }
 
-void NameJob(QPrinter& printer, const QString& name)
+void NameJob(QPrinter& printer, const QString& name, const QString& file)
 {
     const QString job = name.isEmpty() ? QStringLiteral("Kelvora") : name;
     printer.setDocName(job);
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    // Naming a file switches a printer to PDF: a chosen printer stays.
+    if (printer.outputFormat() != QPrinter::PdfFormat)
         return;
-    // "readings.kvr" offers "readings.pdf"; a name is never a path.
-    QString file = job;
-    const qsizetype dot = file.lastIndexOf(u'.');
-    if (dot > 0)
-        file.truncate(dot);
-    file.replace(u'/', u'-');
-    printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(file + QStringLiteral(".pdf")));
+    QString folder;
+    if (!printer.outputFileName().isEmpty()) {
+        folder = QFileInfo(printer.outputFileName()).absolutePath();
+    } else {
+        // Where Qt's dialog puts a file it names itself.
+        const QString home = QDir::homePath();
+        const QString current = QDir::currentPath();
+        folder = current == home || current.startsWith(home + u'/') ? current : home;
+    }
+    printer.setOutputFileName(QDir(folder).filePath(file.isEmpty() ? PdfFileNameFor(job) : file));
 }

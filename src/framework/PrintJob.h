@@ -22,6 +22,7 @@ struct PrintJobResult {
         Printed,
         Cancelled,
         NothingInRange, // every chosen page lies after the last one
+        PageTooSmall,   // the paper has no room for one line of the document
         PrinterFailed,  // the printer would not start or finish the job
         PageRefused,    // the printer refused a new page
         FileFailed,     // the PDF file could not be written
@@ -34,10 +35,11 @@ struct PrintJobResult {
 };
 
 // Names the job on `printer` after what it prints (the program's name when
-// `name` is empty). A printer that last printed to a PDF file keeps that
-// file's name; it is offered a file of the new name in the same folder
-// instead, so that one document's print does not offer another's file.
-void NameJob(QPrinter& printer, const QString& name);
+// `name` is empty). A printer that prints to a PDF file is offered `file`
+// (PdfFileNameFor of the name when empty) in the folder of the last PDF file, or
+// the folder Qt's dialog would offer, so that no print offers another's
+// file. A printer that prints to a printer is left as it is.
+void NameJob(QPrinter& printer, const QString& name, const QString& file = QString());
 
 // Lays `document` out for `printer` (Begin) and prints the pages of the
 // printer's range that exist. A PDF file is made in memory at the printer's

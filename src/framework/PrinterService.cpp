@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include "framework/PagedDocument.h"
 #include "framework/PdfPages.h"
@@ -68,6 +70,22 @@ private:
     QProgressDialog m_dialog;
 };
 
+// Hides `widget` each time the dialog it filters has been shown.
+class HiddenOnShow : public QObject
+{
+public:
+    explicit HiddenOnShow(QWidget* widget) : m_widget(widget) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_widget)
+            m_widget->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
 // The preview's own print button, which prints past the job (no progress,
 // a PDF file written as it goes); null when this Qt names it otherwise.
 QAction* PreviewPrintAction(QPrintPreviewDialog& dialog)
@@ -101,17 +119,24 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
     // must not carry over to this one.
     m_printer->setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(m_printer.get(), parent);
+    HiddenOnShow hideRange(dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.PageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.Selection);
     // On this platform a PDF file is one of the printers, and a machine
     // without a printer prints that way: it stays whatever `choices` say.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (!choices.PageRange && !choices.Selection) {
+        // Qt's dialog offers "Pages from ... to", odd or even pages all the
+        // same, and leaves them to a print server: a PDF file got every page.
+        // It shows them again as it is shown, hence after that.
+        dialog.installEventFilter(&hideRange);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
 {
-    NameJob(*m_printer, document.Name());
+    NameJob(*m_printer, document.Name(), document.FileName());
     return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
 }
 
@@ -139,11 +164,24 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
 {
     if (!document.Start())
         return;
-    NameJob(*m_printer, document.Name());
+    NameJob(*m_printer, document.Name(), document.FileName());
     QPrintPreviewDialog dialog(m_printer.get(), parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* printer) {
+    bool toldTooSmall = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {
         const WaitCursor wait;
         const int count = document.Begin(*printer);
+        if (count < 1) {
+            // Said once, after the preview has painted, whatever paper the
+            // user tries next in it.
+            if (!toldTooSmall)
+                QTimer::singleShot(0, &dialog, [this] {
+                    PrintJobResult tooSmall;
+                    tooSmall.kind = PrintJobResult::Kind::PageTooSmall;
+                    ReportPrintJob(tooSmall, m_messages);
+                });
+            toldTooSmall = true;
+            return;
+        }
         QPainter painter(printer);
         if (!painter.isActive())
             return;

@@ -6,6 +6,8 @@
 
 #include "document/Logbook.h"
 #include "framework/PageDrawing.h"
+#include "framework/PdfPages.h"
+#include "framework/Text.h"
 #include "framework/Windows1252.h"
 
 namespace {
@@ -51,11 +53,13 @@ int LogbookLinesPerPage(int printableHeight, int lineHeight)
 {
     if (lineHeight <= 0)
         return 1;
-    return std::max(1, (printableHeight - PageMarginLines * lineHeight) / lineHeight);
+    return std::max(0, (printableHeight - PageMarginLines * lineHeight) / lineHeight);
 }
 
 int LogbookPageCount(int lineCount, int linesPerPage)
 {
+    if (linesPerPage < 1)
+        return 0;
     return std::max(1, (lineCount + linesPerPage - 1) / linesPerPage);
 }
 
@@ -64,6 +68,8 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 {
     PageLayout layout;
     layout.Fonts = {font};
+    if (linesPerPage < 1)
+        return layout;
     const int first = (page - 1) * linesPerPage;
     const int end = std::min(int(lines.size()), first + linesPerPage);
     for (int g = std::max(first, 0); g < end; ++g) {
@@ -78,6 +84,12 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 PageFont LogbookPrintFont(const QPaintDevice& device)
 {
     return {QStringLiteral("Courier New"), device.logicalDpiY() * 10 / 72, false};
+}
+
+void NameLogbookPages(PagedDocument& pages, const QString& title)
+{
+    pages.SetName(Text(TextId::LogbookJobName).arg(title));
+    pages.SetFileName(PdfFileNameFor(title, Text(TextId::LogbookFileSuffix)));
 }
 
 LogbookPages::LogbookPages(const LogbookText& logbook) : m_lines(LogbookPrintLines(logbook))

@@ -16,10 +16,11 @@ inline constexpr int LogbookHeaderLineNumber = 19;
 inline constexpr int LogbookFirstDayLineNumber = 23;
 std::vector<QString> LogbookPrintLines(const LogbookText& logbook);
 
-// Seven lines of the page stay free around the logbook's lines; a page
-// with room for fewer still takes one line, rather than none.
+// Seven lines of the page stay free around the logbook's lines; 0 for a
+// page without room for one more.
 int LogbookLinesPerPage(int printableHeight, int lineHeight);
-// At least one page, for the report of a document without readings.
+// At least one page, for the report of a document without readings; none
+// when a page holds no line (nothing is printed).
 int LogbookPageCount(int lineCount, int linesPerPage);
 
 // Page `page` (from 1): its lines left-aligned at x = 20, each at its
@@ -33,6 +34,10 @@ PageLayout LogbookPageLayout(const std::vector<QString>& lines, int page, int li
 // 10-point Courier New: the cells are counted in characters, so only a
 // fixed-pitch font keeps the columns under each other.
 PageFont LogbookPrintFont(const QPaintDevice& device);
+
+// Names the logbook's pages after the document's title: the job
+// "readings.kvr logbook", the PDF file "readings-logbook.pdf".
+void NameLogbookPages(PagedDocument& pages, const QString& title);
 
 // The logbook as the print service prints it, measured on its device.
 class LogbookPages : public PagedDocument

@@ -2,7 +2,6 @@
 
 #include "document/KvrDoc.h"
 #include "framework/PrintService.h"
-#include "framework/Text.h"
 #include "print/LogbookPages.h"
 
 void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, const ProfileStore& store,
@@ -14,6 +13,6 @@ void RunLogbookPrint(CKvrDoc& document, const LogbookRangesQuestion& askRanges, 
     TakeLogbookDelimiter(document, store);
     // The print has no warning for a median that could not be computed.
     LogbookPages pages(MakeLogbookText(document, *ranges, document.GetLogbookDelimiter()));
-    pages.SetName(Text(TextId::LogbookJobName).arg(document.GetTitle()));
+    NameLogbookPages(pages, document.GetTitle());
     printing.Print(parent, pages, PrintChoices{false, false, true});
 }

@@ -103,7 +103,9 @@ ReadingsPrintPlan PlanReadingsPrint(const ReadingsReport& report, PrintChoice ch
     plan.TotalLines = HeaderBlockLines + PrintedReadingCount(report, choice);
     const int lines = (metrics.PrintableHeight - PageMarginLines * plan.LineHeight) / plan.LineHeight;
     plan.LinesPerPage = uint32_t(std::max(lines, 1));
-    plan.PageCount = int((plan.TotalLines + plan.LinesPerPage - 1) / plan.LinesPerPage);
+    // A page without room for one line below its header prints nothing
+    // (blank pages, one a line, were all it could give).
+    plan.PageCount = lines < 1 ? 0 : int((plan.TotalLines + plan.LinesPerPage - 1) / plan.LinesPerPage);
     plan.LeftMargin = FloorHalf(metrics.PrintableWidth - metrics.RulerWidth);
     if (choice == PrintChoice::SelectedReadings)
         plan.PageStartTable = BuildPageStartTable(report, plan);
@@ -113,8 +115,15 @@ ReadingsPrintPlan PlanReadingsPrint(const ReadingsReport& report, PrintChoice ch
 QString ReportPageHeader(const QString& title, int page)
 {
     const QString pageText = QString::fromStdString(PrintfText(LoadText(TextId::PrintPageNumber).data(), page));
-    const qsizetype blanks = std::max<qsizetype>(ReportWidthInChars - title.size() - pageText.size(), 0);
-    return title + QString(blanks, u' ') + pageText;
+    if (title.size() + pageText.size() <= ReportWidthInChars)
+        return title + QString(ReportWidthInChars - title.size() - pageText.size(), u' ') + pageText;
+    // A longer title would push the page number off the page: it is cut,
+    // and a blank keeps it apart from the page number.
+    const QString ellipsis = QStringLiteral("...");
+    QString cut = title.left(std::max<qsizetype>(ReportWidthInChars - pageText.size() - 1 - ellipsis.size(), 0));
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut + ellipsis + u' ' + pageText;
 }
 
 PageLayout LayoutReadingsPage(const ReadingsReport& report, const ReadingsPrintPlan& plan, const PageFont& font,

@@ -68,11 +68,14 @@ struct ReadingsPrintPlan {
     std::vector<int32_t> PageStartTable;
 };
 
-// A page too small for the 8 lines of its margins and header still gets one
-// report line, so that every report ends.
+// A page with room for fewer report lines than the header block prints it
+// over several pages; one without room for a single line has no pages
+// (PageCount 0: nothing is printed).
 ReadingsPrintPlan PlanReadingsPrint(const ReadingsReport& report, PrintChoice choice, const ReportMetrics& metrics);
 
-// The title, blanks up to 81 characters counting the page text, the page text.
+// The title, blanks up to 81 characters counting the page text, the page
+// text. A title too long for that is cut with an ellipsis, so that the page
+// text stays whole on the line.
 QString ReportPageHeader(const QString& title, int page);
 
 // Page `page` (1 to the plan's PageCount) in `font`.

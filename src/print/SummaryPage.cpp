@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "framework/PageDrawing.h"
+#include "framework/PdfPages.h"
 #include "framework/Text.h"
 #include "model/TextForms.h"
 
@@ -23,6 +24,9 @@ constexpr uint32_t kInnerBand = 0x6FA8DC;
 constexpr uint32_t kMedianLine = 0x0B3D91;
 constexpr uint32_t kPointColour = 0x37474F;
 constexpr uint32_t kGridColour = 0xBDBDBD;
+constexpr uint32_t kHighMark = 0x6A1B9A;
+// Figures that stand for too few readings: grey, yet 3:1 against white.
+constexpr uint32_t kGreyed = 0x757575;
 
 template <typename... Args> QString Formatted(int textId, Args... args)
 {
@@ -129,7 +133,12 @@ void LayoutHeader(Page& page, int& y, const SummaryFigures& figures, const Summa
     y += page.Line(SummaryBodyFont) / 2;
 }
 
-using Figures = std::vector<std::pair<QString, QString>>;
+struct FigureRow {
+    QString Label; // empty: the value stands alone, a remark on the rows above
+    QString Value;
+    uint32_t Rgb = 0x000000;
+};
+using Figures = std::vector<FigureRow>;
 
 // One column of labels and values under its heading; the values line up two
 // characters after the longest label.
@@ -138,10 +147,11 @@ void AddFigures(Page& page, int x, int& y, const QString& heading, const Figures
     page.Text(x, y, heading, SummaryHeadingFont);
     y += page.Line(SummaryBodyFont);
     qsizetype width = 0;
-    for (const auto& [label, value] : figures)
-        width = std::max(width, label.size());
-    for (const auto& [label, value] : figures) {
-        page.Text(x, y, Padded(label, int(width) + 2) + value, SummaryBodyFont);
+    for (const FigureRow& row : figures)
+        width = std::max(width, row.Label.size());
+    for (const FigureRow& row : figures) {
+        const QString text = row.Label.isEmpty() ? row.Value : Padded(row.Label, int(width) + 2) + row.Value;
+        page.Text(x, y, text, SummaryBodyFont, PageAlign::Left, row.Rgb);
         y += page.Line(SummaryBodyFont);
     }
 }
@@ -171,23 +181,29 @@ void LayoutFigures(Page& page, int& y, const SummaryFigures& figures)
 
     const StatisticsOutcome& stats = figures.Statistics;
     const StatisticsResult& r = stats.Result;
-    const QString coefVar = figures.ReadingCount < 2 ? none
-                            : r.CoefVar > 36.0f      ? Formatted(TextId::SummaryCoefVarAbove, double(r.CoefVar))
-                                                     : Formatted(TextId::SummaryCoefVarWithin, double(r.CoefVar));
+    // With over-range readings at the meter's limit these are lower bounds.
+    const auto bound = [&figures](const QString& text) {
+        return figures.FiguresAtLeast ? Formatted(TextId::SummaryAtLeast, qPrintable(text)) : text;
+    };
+    const bool spread = figures.ReadingCount > 1;
+    const uint32_t estimate = figures.EnoughForEstimates ? 0x000000 : kGreyed;
+    Figures glucose{
+        {Text(TextId::SummaryMean), any ? bound(FigureText(r.Mean, unit)) : none},
+        {Text(TextId::SummaryStdDev), spread ? bound(FigureText(r.StdDev, unit)) : none},
+        {Text(TextId::SummaryCoefVar), spread ? bound(Formatted(TextId::SummaryPercent, double(r.CoefVar))) : none},
+        {Text(TextId::SummaryMedian), !any ? none : ExtremeText(r.Median, stats.MedianOverRange, unit)},
+        {Text(TextId::SummaryLowest), !any ? none : ExtremeText(r.Min, stats.MinOverRange, unit)},
+        {Text(TextId::SummaryHighest), !any ? none : ExtremeText(r.Max, stats.MaxOverRange, unit)},
+        {Text(TextId::SummaryGmi),
+         any ? bound(Formatted(TextId::SummaryPercent, figures.GlucoseManagementIndicator)) : none, estimate},
+        {Text(TextId::SummaryA1c), any ? bound(Formatted(TextId::SummaryPercent, figures.EstimatedA1c)) : none,
+         estimate},
+    };
+    if (any && !figures.EnoughForEstimates)
+        glucose.push_back({QString(), Text(TextId::SummaryTooFewForEstimate), kGreyed});
     int right = y;
     AddFigures(page, page.m.Width / 2 + page.Char(SummaryBodyFont), right,
-               Formatted(TextId::SummaryGlucoseHeading, qPrintable(UnitName(unit))),
-               {
-                   {Text(TextId::SummaryMean), any ? FigureText(r.Mean, unit) : none},
-                   {Text(TextId::SummaryStdDev), figures.ReadingCount > 1 ? FigureText(r.StdDev, unit) : none},
-                   {Text(TextId::SummaryCoefVar), coefVar},
-                   {Text(TextId::SummaryMedian), !any ? none : ExtremeText(r.Median, stats.MedianOverRange, unit)},
-                   {Text(TextId::SummaryLowest), !any ? none : ExtremeText(r.Min, stats.MinOverRange, unit)},
-                   {Text(TextId::SummaryHighest), !any ? none : ExtremeText(r.Max, stats.MaxOverRange, unit)},
-                   {Text(TextId::SummaryGmi),
-                    any ? Formatted(TextId::SummaryPercent, figures.GlucoseManagementIndicator) : none},
-                   {Text(TextId::SummaryA1c), any ? Formatted(TextId::SummaryPercent, figures.EstimatedA1c) : none},
-               });
+               Formatted(TextId::SummaryGlucoseHeading, qPrintable(UnitName(unit))), glucose);
     y = std::max(left, right) + page.Line(SummaryBodyFont) / 2;
 }
 
@@ -240,24 +256,37 @@ void LayoutBands(Page& page, int& y, const SummaryFigures& figures)
     const int box = line * 2 / 3;
     for (int band = GlucoseBandCount - 1; band >= 0; --band) {
         page.layout.Rects.push_back({0, y + (line - box) / 2, box * 2, box, kBandColours[size_t(band)], true});
-        const QString row = QString::asprintf(
-            Text(TextId::SummaryBandRow).toUtf8().constData(), qPrintable(Text(TextId::SummaryBandVeryLow + band)),
-            qPrintable(BandRangeText(band, figures.Unit) + u' ' + UnitName(figures.Unit)),
-            figures.BandCounts[size_t(band)], figures.ReadingCount, figures.BandPercents[size_t(band)]);
+        const QString name = Text(TextId::SummaryBandVeryLow + band);
+        const QString range = BandRangeText(band, figures.Unit) + u' ' + UnitName(figures.Unit);
+        // No share of nothing: "0 of 0 0.0 %" would read as a finding.
+        const QString row =
+            figures.ReadingCount == 0
+                ? Formatted(TextId::SummaryBandRowNone, qPrintable(name), qPrintable(range))
+                : Formatted(TextId::SummaryBandRow, qPrintable(name), qPrintable(range),
+                            figures.BandCounts[size_t(band)], figures.ReadingCount, figures.BandPercents[size_t(band)]);
         page.Text(box * 2 + charWidth, y, row, SummaryBodyFont);
         y += line;
     }
     y += line / 2;
 }
 
+// The meter's upper limit as a person reads it (600, or 33.3).
+double RealLimit(GlucoseUnit unit)
+{
+    return unit == GlucoseUnit::MgdL ? MeterLimit(unit) : MeterLimit(unit) / 10.0;
+}
+
 // The plot's top value: a round step above the highest reading, at least
-// a little above the band of very high readings.
+// a little above the band of very high readings. A value beyond the meter's
+// range (a damaged or hand-made file) raises it no further than the meter's
+// limit: it is drawn at the edge, and the grid stays a dozen lines.
 double PlotTop(const SummaryFigures& figures, double step)
 {
+    const double limit = RealLimit(figures.Unit);
     double highest = figures.Unit == GlucoseUnit::MgdL ? 300.0 : 16.0;
     for (const ModalSlot& slot : figures.ModalDay) {
         for (const ModalPoint& point : slot.Points)
-            highest = std::max(highest, point.Value);
+            highest = std::max(highest, std::min(point.Value, limit));
     }
     return std::ceil(highest / step) * step;
 }
@@ -270,6 +299,9 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
     const GlucoseUnit unit = figures.Unit;
     page.Text(0, y, Text(TextId::SummaryModalHeading), SummaryHeadingFont);
     y += line;
+    // The axis's unit, above its top value.
+    page.Text(0, y, UnitName(unit), SummarySmallFont);
+    y += small;
 
     const double step = unit == GlucoseUnit::MgdL ? 50.0 : 2.0;
     const double top = PlotTop(figures, step);
@@ -282,17 +314,20 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
     const int width = right - left;
     const auto yOf = [&](double value) { return bottom - int(std::lround(height * std::min(value, top) / top)); };
     const auto xOfMinute = [&](int minute) { return left + int(int64_t(width) * minute / (24 * 60)); };
+    const auto xOfPoint = [&](const ModalPoint& point) {
+        return xOfMinute(std::clamp(point.Time / 100 * 60 + point.Time % 100, 0, 24 * 60 - 1));
+    };
 
     const auto starts = GlucoseBandStarts(unit);
     const double targetLow = unit == GlucoseUnit::MgdL ? starts[1] : starts[1] / 10.0;
     const double targetHigh = unit == GlucoseUnit::MgdL ? starts[2] - 1 : (starts[2] - 1) / 10.0;
     page.layout.Rects.push_back({left, plotTop, width, height, 0xFFFFFF, true});
     page.layout.Rects.push_back({left, yOf(targetHigh), width, yOf(targetLow) - yOf(targetHigh), kTargetShade, false});
-    for (double value = step; value < top + step / 2; value += step) {
-        page.layout.Lines.push_back({left, yOf(value), right, yOf(value), 0, kGridColour});
-    }
-    for (double value = 0; value < top + step / 2; value += step * 2) {
-        page.Text(left - smallChar / 2, yOf(value) - small / 2, FigureText(value, unit), SummarySmallFont,
+    const int steps = int(std::lround(top / step));
+    for (int i = 1; i <= steps; ++i)
+        page.layout.Lines.push_back({left, yOf(i * step), right, yOf(i * step), 0, kGridColour});
+    for (int i = 0; i <= steps; i += 2) {
+        page.Text(left - smallChar / 2, yOf(i * step) - small / 2, FigureText(i * step, unit), SummarySmallFont,
                   PageAlign::Right);
     }
     for (int hour = 0; hour <= 24; hour += 3) {
@@ -312,9 +347,9 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
         const int centre = xOfMinute(hour * 60 + 30);
         if (!slot.HasBands) {
             for (const ModalPoint& point : slot.Points) {
-                const int minute = std::clamp(point.Time / 100 * 60 + point.Time % 100, 0, 24 * 60 - 1);
-                page.layout.Dots.push_back(
-                    {xOfMinute(minute), yOf(point.Value), std::max(1, smallChar / 2), kPointColour});
+                if (!point.OverRange)
+                    page.layout.Dots.push_back(
+                        {xOfPoint(point), yOf(point.Value), std::max(1, smallChar / 2), kPointColour});
             }
             lastMedianX = -1;
             continue;
@@ -329,6 +364,15 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
         lastMedianX = centre;
         lastMedianY = medianY;
     }
+    // Over-range readings, in every hour, as squares of their own at the top.
+    const int mark = std::max(2, smallChar);
+    for (const ModalSlot& slot : figures.ModalDay) {
+        for (const ModalPoint& point : slot.Points) {
+            if (point.OverRange)
+                page.layout.Rects.push_back(
+                    {xOfPoint(point) - mark / 2, yOf(RealLimit(unit)) - mark / 2, mark, mark, kHighMark, true});
+        }
+    }
     y = bottom + small / 3 + small;
     page.Text(0, y, Formatted(TextId::SummaryModalBands, unsigned(ModalSlotMinimum)), SummarySmallFont);
     y += small;
@@ -336,6 +380,9 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
               Formatted(TextId::SummaryModalPoints, qPrintable(FigureText(targetLow, unit)),
                         qPrintable(FigureText(targetHigh, unit)), qPrintable(UnitName(unit))),
               SummarySmallFont);
+    y += small;
+    const QString limit = ShownNumber(MeterLimit(unit), unit) + u' ' + UnitName(unit);
+    page.Text(0, y, Formatted(TextId::SummaryModalHigh, qPrintable(limit)), SummarySmallFont);
     y += small + line / 2;
 }
 
@@ -381,6 +428,12 @@ void LayoutNotes(Page& page, int y, const SummaryFigures& figures)
     y += page.Line(SummarySmallFont) / 3;
     page.Text(0, y, Formatted(TextId::SummaryHighNote, qPrintable(limit)), SummarySmallFont);
     y += page.Line(SummarySmallFont);
+    page.Text(0, y, Formatted(TextId::SummaryGmiDefinition, unsigned(EstimateMinimumReadings)), SummarySmallFont);
+    y += page.Line(SummarySmallFont);
+    page.Text(0, y, Text(TextId::SummaryCoefVarDefinition), SummarySmallFont);
+    y += page.Line(SummarySmallFont);
+    page.Text(0, y, Text(TextId::SummaryBandsDefinition), SummarySmallFont);
+    y += page.Line(SummarySmallFont);
     page.Text(0, y, Text(TextId::SummaryAdviceNote), SummarySmallFont);
 }
 } // namespace
@@ -406,7 +459,7 @@ std::vector<PageFont> SummaryFonts(int dpi)
 }
 
 PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader& header,
-                             const SummaryPageMetrics& metrics)
+                             const SummaryPageMetrics& metrics, bool* fits)
 {
     Page page(metrics);
     const int line = page.Line(SummaryBodyFont);
@@ -417,15 +470,24 @@ PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader&
     LayoutBands(page, y, figures);
 
     // The modal day takes what the parts below it leave: the time-of-day
-    // table (heading, header, five rows and a gap), the notes, and the
-    // plot's own axis labels and two lines of legend.
-    const int below = line * 15 / 2 + small * 2 + small / 3;
-    const int plotLegend = small / 3 + small * 3 + line / 2;
+    // table (heading, header, five rows and a gap), the five lines of notes,
+    // and the plot's own axis labels and three lines of legend.
+    const int below = line * 15 / 2 + small * 5 + small / 3;
+    const int plotLegend = small / 3 + small * 4 + line / 2;
     const int plotBottom = std::max(y + line * 4, metrics.Height - below - plotLegend);
+    if (fits)
+        *fits = plotBottom == metrics.Height - below - plotLegend &&
+                metrics.Width >= SummaryMinimumColumns * page.Char(SummaryBodyFont);
     LayoutModalDay(page, y, plotBottom, figures);
     LayoutTimesOfDay(page, y, figures, header);
-    LayoutNotes(page, std::max(y, metrics.Height - small * 2 - small / 3), figures);
+    LayoutNotes(page, std::max(y, metrics.Height - small * 5 - small / 3), figures);
     return page.layout;
+}
+
+void NameSummaryPage(PagedDocument& summary, const QString& title)
+{
+    summary.SetName(Text(TextId::SummaryJobName).arg(title));
+    summary.SetFileName(PdfFileNameFor(title, Text(TextId::SummaryFileSuffix)));
 }
 
 SummaryDocument::SummaryDocument(SummaryFigures figures, SummaryHeader header)
@@ -443,8 +505,11 @@ int SummaryDocument::Begin(QPaintDevice& device)
     const QString sample(10, u'0');
     for (const PageFont& font : SummaryFonts(area.DpiY))
         metrics.Fonts.push_back({LineHeight(font, device), (TextWidth(font, device, sample) + 9) / 10});
-    m_layout = LayoutSummaryPage(m_figures, m_header, metrics);
-    return 1;
+    bool fits = false;
+    m_layout = LayoutSummaryPage(m_figures, m_header, metrics, &fits);
+    if (!fits)
+        m_layout = PageLayout{};
+    return fits ? 1 : 0;
 }
 
 void SummaryDocument::PrintPage(QPainter& painter, int)

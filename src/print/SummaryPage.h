@@ -37,11 +37,19 @@ struct SummaryPageMetrics {
     std::vector<SummaryFontMetrics> Fonts;
 };
 
-// The one page of the summary.
+// The one page of the summary. `fits` (when given) tells whether the page
+// has room for it: the columns of its figures side by side, and its parts
+// one under the other with a plot of at least four lines.
 PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader& header,
-                             const SummaryPageMetrics& metrics);
+                             const SummaryPageMetrics& metrics, bool* fits = nullptr);
+inline constexpr int SummaryMinimumColumns = 88;
 
-// The summary as a print job: one page, laid out afresh for each device.
+// Names the summary after the document's title: the job "readings.kvr
+// summary", the PDF file "readings-summary.pdf".
+void NameSummaryPage(PagedDocument& summary, const QString& title);
+
+// The summary as a print job: one page, laid out afresh for each device;
+// none on a page too small for it.
 class SummaryDocument : public PagedDocument
 {
 public:

@@ -730,6 +730,27 @@ KVR_TEXT(ToolClockSetNeedsTime, 104040, "clock set needs the time as \"YYYY-MM-D
 KVR_TEXT(ToolClockTimeRefused, 104041, "'%1' is no time of the form \"YYYY-MM-DD HH:MM:SS\" from 1980 to 2079")
 // kvr download: a folder that cannot take the new file
 KVR_TEXT(ToolDownloadFolderUnwritable, 104050, "A new file cannot be written in %1, so the meter was not asked.")
+// The prints: paper too small, the summary with little data, its definitions
+KVR_TEXT(PrintPageTooSmall, 104200,
+         "Nothing was printed: the paper is too small for one line of this print. Choose a larger paper or smaller "
+         "margins in Print Setup, then print again.")
+KVR_TEXT(PdfPageTooSmall, 104201, "the page is too small for one line of this print")
+// The PDF files the logbook and the summary offer: the title's, with these
+KVR_TEXT(LogbookFileSuffix, 104202, "-logbook")
+KVR_TEXT(SummaryFileSuffix, 104203, "-summary")
+KVR_TEXT(SummaryBandRowNone, 104204, "%-10s %-18s no readings in this period")
+KVR_TEXT(SummaryModalHigh, 104205, "Squares: readings over the meter's range (HIGH), drawn at its limit of %s.")
+KVR_TEXT(SummaryAtLeast, 104206, "at least %s")
+KVR_TEXT(SummaryTooFewForEstimate, 104207, "too few readings for an estimate")
+KVR_TEXT(
+    SummaryGmiDefinition, 104208,
+    "GMI = 3.31 + 0.02392 x mean mg/dL, estimated A1c = (mean mg/dL + 46.7) / 28.7; from %u readings and 1 a day on.")
+KVR_TEXT(SummaryCoefVarDefinition, 104209,
+         "CV (coefficient of variation) = standard deviation / mean x 100 %; above 36 % the glucose varies much.")
+KVR_TEXT(
+    SummaryBandsDefinition, 104210,
+    "Ranges: the consensus glucose ranges, decided on each reading as the meter stored it; HIGH counts as very high.")
+
 // Chart labels of counts beyond any file of readings
 KVR_TEXT(PieSliceLabelHuge, 104300, "%s: %.3g")
 KVR_TEXT(PieSliceShareLabelHuge, 104301, "%s: %.3g (%.1f%%)")

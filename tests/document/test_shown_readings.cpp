@@ -68,8 +68,8 @@ void TestShownReadings::madeFromTheDocumentInTheRowsOrder()
     QCOMPARE(shown.HighCount, 1u);
     QCOMPARE(shown.CheckStripCount, 2u);
 
-    ShownReading third{2, 19990411, 1745, 180, 0, 12, false}; // 10.0 mmol/L is 180 mg/dL
-    ShownReading second{1, 19990412, 0, 600, 1, 0, true};     // the meter's limit, not 0 converted
+    ShownReading third{2, 19990411, 1745, 180, 0, 12, false, 100}; // 10.0 mmol/L is 180 mg/dL
+    ShownReading second{1, 19990412, 0, 600, 1, 0, true, 0};       // the meter's limit, not 0 converted
     QCOMPARE(shown.Readings, (std::vector<ShownReading>{third, second}));
 
     QCOMPARE(MakeShownReadings(*doc).Readings.size(), size_t(3));

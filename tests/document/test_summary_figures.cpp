@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "document/ReadingsFixture.h"
 #include "document/ShownReadings.h"
 #include "document/SummaryFigures.h"
 
@@ -23,6 +24,7 @@ ShownReadings Snapshot(std::initializer_list<Row> rows, GlucoseUnit unit = Gluco
 {
     ShownReadings shown;
     shown.Shown.Unit = unit;
+    shown.StorageUnit = unit;
     ReadingIndex number = 0;
     for (const Row& row : rows) {
         ShownReading reading;
@@ -31,6 +33,7 @@ ShownReadings Snapshot(std::initializer_list<Row> rows, GlucoseUnit unit = Gluco
         reading.Time = row.Time;
         reading.OverRange = row.OverRange;
         reading.Value = row.OverRange ? MeterLimit(unit) : row.Value;
+        reading.Stored = row.OverRange ? 0 : row.Value;
         shown.Readings.push_back(reading);
     }
     shown.ReadingCount = uint32_t(shown.Readings.size());
@@ -51,6 +54,11 @@ class TestSummaryFigures : public QObject
 private slots:
     void bandsAtTheirBoundaries_data();
     void bandsAtTheirBoundaries();
+    void bandsOfTheStoredValue_data();
+    void bandsOfTheStoredValue();
+    void estimatesNeedEnoughReadings_data();
+    void estimatesNeedEnoughReadings();
+    void overRangeMakesTheFiguresLowerBounds();
     void defaultPeriod_data();
     void defaultPeriod();
     void chosenPeriod_data();
@@ -102,6 +110,75 @@ void TestSummaryFigures::bandsAtTheirBoundaries()
     reading.Value = value;
     reading.OverRange = overRange;
     QCOMPARE(GlucoseBandOf(reading, unit), band);
+}
+
+// A reading is banded on its value as stored: a conversion's rounding
+// never moves it (251 mg/dL shows as 13.9 mmol/L, the top of "high").
+void TestSummaryFigures::bandsOfTheStoredValue_data()
+{
+    QTest::addColumn<uint>("stored");
+    QTest::addColumn<int>("storageUnit");
+    QTest::addColumn<int>("shownUnit"); // the application's setting: 1 mg/dL, 2 mmol/L
+    QTest::addColumn<GlucoseBand>("band");
+    QTest::newRow("250 mg/dL shown in mmol/L") << 250u << 1 << 2 << GlucoseBand::High;
+    QTest::newRow("251 mg/dL shown in mmol/L") << 251u << 1 << 2 << GlucoseBand::VeryHigh;
+    QTest::newRow("251 mg/dL shown in mg/dL") << 251u << 1 << 1 << GlucoseBand::VeryHigh;
+    QTest::newRow("180 mg/dL shown in mmol/L") << 180u << 1 << 2 << GlucoseBand::InRange;
+    QTest::newRow("13.9 mmol/L shown in mg/dL") << 139u << 0 << 1 << GlucoseBand::High;
+    QTest::newRow("14.0 mmol/L shown in mg/dL") << 140u << 0 << 1 << GlucoseBand::VeryHigh;
+    QTest::newRow("HIGH stored in mg/dL shown in mmol/L") << 0u << 1 << 2 << GlucoseBand::VeryHigh;
+}
+
+void TestSummaryFigures::bandsOfTheStoredValue()
+{
+    QFETCH(uint, stored);
+    QFETCH(int, storageUnit);
+    QFETCH(int, shownUnit);
+    QFETCH(GlucoseBand, band);
+    ReadingsFixture f;
+    f.ShowUnit(shownUnit);
+    auto doc = f.DocWith({{2, 20261222, 800, stored, 0}}, storageUnit);
+    const ShownReadings shown = MakeShownReadings(*doc);
+    QCOMPARE(StoredGlucoseBandOf(shown.Readings[0], shown.StorageUnit), band);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+    QCOMPARE(figures.BandCounts[size_t(band)], 1u);
+}
+
+// The estimates stand for a period from 14 readings and one a day on.
+void TestSummaryFigures::estimatesNeedEnoughReadings_data()
+{
+    QTest::addColumn<int>("readings");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("enough");
+    QTest::newRow("one reading") << 1 << 1 << false;
+    QTest::newRow("13 in a day") << 13 << 1 << false;
+    QTest::newRow("14 in a day") << 14 << 1 << true;
+    QTest::newRow("14 in 14 days") << 14 << 14 << true;
+    QTest::newRow("20 in 21 days") << 20 << 21 << false;
+    QTest::newRow("21 in 21 days") << 21 << 21 << true;
+}
+
+void TestSummaryFigures::estimatesNeedEnoughReadings()
+{
+    QFETCH(int, readings);
+    QFETCH(int, days);
+    QFETCH(bool, enough);
+    ShownReadings shown = Snapshot({});
+    for (int i = 0; i < readings; ++i)
+        shown.Readings.push_back({ReadingIndex(i), 20261201 + i % days, 800 + i, 150, 0, 0, false, 150});
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261200 + days}, kRanges);
+    QCOMPARE(figures.DayCount, days);
+    QCOMPARE(figures.EnoughForEstimates, enough);
+}
+
+// An over-range reading counts at the meter's limit, below its true value:
+// the mean and its spread are then lower bounds.
+void TestSummaryFigures::overRangeMakesTheFiguresLowerBounds()
+{
+    const ShownReadings high = Snapshot({{20261222, 800, 0, true}, {20261221, 800, 100}});
+    QVERIFY(ComputeSummaryFigures(high, DefaultSummaryPeriod(high), kRanges).FiguresAtLeast);
+    const ShownReadings numbers = Snapshot({{20261222, 800, 600}, {20261221, 800, 100}});
+    QVERIFY(!ComputeSummaryFigures(numbers, DefaultSummaryPeriod(numbers), kRanges).FiguresAtLeast);
 }
 
 void TestSummaryFigures::defaultPeriod_data()

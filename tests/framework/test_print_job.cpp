@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "framework/PageDrawing.h"
@@ -177,6 +178,50 @@ private slots:
         QCOMPARE(PdfPageTexts(pdf.path), texts);
     }
 
+    // A range of pieces prints its pieces, never the pages between them.
+    void rangeOfPieces()
+    {
+        PdfPrinter pdf;
+        pdf.printer.setPrintRange(QPrinter::PageRange);
+        pdf.printer.setPageRanges(QPageRanges::fromString(QStringLiteral("1-2,5,7-9")));
+        NumberedPages document(8);
+        const PrintJobResult result = RunPrintJob(pdf.printer, document);
+        QCOMPARE(int(result.kind), int(PrintJobResult::Kind::Printed));
+        QCOMPARE(document.printed, (QVector<int>{1, 2, 5, 7, 8}));
+        QCOMPARE(PdfPageTexts(pdf.path), (QStringList{"PAGE1", "PAGE2", "PAGE5", "PAGE7", "PAGE8"}));
+    }
+
+    // A job without a page range is offered none: neither "Pages from ...
+    // to" nor odd and even pages, which Qt's dialog leaves to a print
+    // server and a PDF file never heard of.
+    void printDialogWithoutARangeOffersNone_data()
+    {
+        QTest::addColumn<bool>("pageRange");
+        QTest::newRow("no range") << false;
+        QTest::newRow("a range") << true;
+    }
+    void printDialogWithoutARangeOffersNone()
+    {
+        QFETCH(bool, pageRange);
+        ScriptedPrompter prompter;
+        PrinterService service(prompter);
+        QTemporaryDir folder;
+        service.Printer().setOutputFormat(QPrinter::PdfFormat);
+        service.Printer().setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
+        NumberedPages document(3);
+        bool seen = false;
+        bool rangeOffered = false;
+        OnModal<QPrintDialog>(seen, [&](QPrintDialog& dialog) {
+            auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+            QVERIFY(range);
+            // It stands on a tab of its own, which is not shown first.
+            rangeOffered = !range->isHidden() && !range->parentWidget()->isHidden() && range->isEnabled();
+        });
+        QVERIFY(!service.Print(nullptr, document, PrintChoices{pageRange, false, true}));
+        QVERIFY(seen);
+        QCOMPARE(rangeOffered, pageRange);
+    }
+
     void rangeAfterTheLastPagePrintsNothing()
     {
         PdfPrinter pdf;
@@ -219,6 +264,26 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), older);
         }
+    }
+
+    // A document with no room on the paper prints nothing: no page, no
+    // file, an older file whole.
+    void pageTooSmallPrintsNothing()
+    {
+        PdfPrinter pdf;
+        const QByteArray older = "%PDF older";
+        {
+            QFile file(pdf.path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(older);
+        }
+        NumberedPages document(0);
+        const PrintJobResult result = RunPrintJob(pdf.printer, document);
+        QCOMPARE(int(result.kind), int(PrintJobResult::Kind::PageTooSmall));
+        QVERIFY(document.printed.isEmpty());
+        QFile file(pdf.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
     }
 
     void unwritableFileIsAFileFailure()
@@ -274,7 +339,14 @@ private slots:
                                             << "/data/(KV0000001)[12-22-2026].pdf";
         QTest::newRow("a slash is no folder") << "/data/a.pdf" << "x/y.kvr" << "x/y.kvr" << "/data/x-y.pdf";
         QTest::newRow("no name: the program's") << "/data/a.pdf" << "" << "Kelvora" << "/data/Kelvora.pdf";
-        QTest::newRow("no PDF file yet: Qt's dialog names it") << "" << "readings.kvr" << "readings.kvr" << "";
+        QTest::newRow("a dot that is no extension") << "/data/a.pdf"
+                                                    << "J. Doe"
+                                                    << "J. Doe"
+                                                    << "/data/J. Doe.pdf";
+        QTest::newRow("a job name with a blank after the dot") << "/data/a.pdf"
+                                                               << "readings.kvr logbook"
+                                                               << "readings.kvr logbook"
+                                                               << "/data/readings.kvr logbook.pdf";
     }
     void jobNamedAfterItsDocument()
     {
@@ -290,6 +362,17 @@ private slots:
         QTEST(printer.outputFileName(), "offered");
     }
 
+    // A file chosen for the job is offered as it is, in the last file's folder.
+    void jobOffersTheFileItIsGiven()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/data/prints/readings.pdf"));
+        NameJob(printer, QStringLiteral("readings.kvr summary"), QStringLiteral("readings-summary.pdf"));
+        QCOMPARE(printer.docName(), QStringLiteral("readings.kvr summary"));
+        QCOMPARE(printer.outputFileName(), QStringLiteral("/data/prints/readings-summary.pdf"));
+    }
+
     // Every failure says what to do; a printed or cancelled job says nothing.
     void reportOfEachOutcome_data()
     {
@@ -301,6 +384,11 @@ private slots:
         QTest::newRow("cancelled") << int(Kind::Cancelled) << QString() << QString();
         QTest::newRow("range") << int(Kind::NothingInRange)
                                << "Nothing was printed: the pages chosen come after the last page, page 3." << QString();
+        QTest::newRow("too small")
+            << int(Kind::PageTooSmall)
+            << "Nothing was printed: the paper is too small for one line of this print. Choose a "
+               "larger paper or smaller margins in Print Setup, then print again."
+            << QString();
         QTest::newRow("printer") << int(Kind::PrinterFailed)
                                  << "Unable to print. Check that the printer is ready, or print to a PDF file."
                                  << QString();
@@ -460,6 +548,26 @@ private slots:
         QVERIFY(document.begins >= 2); // the preview's own, then the job's
         QVERIFY(prompter.messages.isEmpty());
         QCOMPARE(PdfPageTexts(path), (QStringList{"PAGE1", "PAGE2", "PAGE3"}));
+    }
+
+    // A preview on paper without room says so once, however often it is
+    // laid out again.
+    void previewOfAPageTooSmallSaysSoOnce()
+    {
+        ScriptedPrompter prompter;
+        PrinterService service(prompter);
+        NumberedPages document(0);
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            QTRY_COMPARE(prompter.messages.size(), 1);
+            emit preview->paintRequested(&service.Printer());
+            QTest::qWait(1);
+            preview->reject();
+        });
+        service.Preview(nullptr, document);
+        QCOMPARE(prompter.Texts(), QStringList{Text(TextId::PrintPageTooSmall)});
+        QCOMPARE(document.ends, 1);
     }
 
     void previewDeclinedAtStartOpensNothing()

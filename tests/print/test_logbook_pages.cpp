@@ -86,10 +86,11 @@ void TestLogbookPages::linesPerPage_data()
 
     QTest::newRow("seven lines kept free") << 1000 << 10 << 93;
     QTest::newRow("integer division") << 1009 << 10 << 93;
-    // A page too small for the seven lines still takes one line, rather
-    // than dividing the logbook by no lines.
-    QTest::newRow("room for seven lines only") << 70 << 10 << 1;
-    QTest::newRow("less than seven lines") << 40 << 10 << 1;
+    // A page without room for a line besides the seven has none: nothing
+    // is printed on it (it gave one blank page per line).
+    QTest::newRow("room for seven lines only") << 70 << 10 << 0;
+    QTest::newRow("less than seven lines") << 40 << 10 << 0;
+    QTest::newRow("room for one line") << 80 << 10 << 1;
     QTest::newRow("no line height") << 1000 << 0 << 1;
 }
 
@@ -111,6 +112,7 @@ void TestLogbookPages::pageCount_data()
     QTest::newRow("exactly a page") << 93 << 93 << 1;
     QTest::newRow("one line more") << 94 << 93 << 2;
     QTest::newRow("no lines") << 0 << 93 << 1;
+    QTest::newRow("a page without room") << 1257 << 0 << 0;
 }
 
 void TestLogbookPages::pageCount()

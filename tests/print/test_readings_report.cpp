@@ -223,7 +223,6 @@ private slots:
         QTest::addColumn<int>("blanks");
         QTest::newRow("74 + Page 1") << 74 << 1 << 1;
         QTest::newRow("75 + Page 1 reach 81") << 75 << 1 << 0;
-        QTest::newRow("longer than the line") << 90 << 1 << 0;
         QTest::newRow("73 + Page 10") << 73 << 10 << 1;
         QTest::newRow("74 + Page 10 reach 81") << 74 << 10 << 0;
         QTest::newRow("no title") << 0 << 3 << 75;
@@ -238,8 +237,55 @@ private slots:
         QCOMPARE(ReportPageHeader(title, page), title + QString(blanks, u' ') + pageText);
     }
 
-    // Pages that hold fewer lines than the header block, or none at all,
-    // still end: at least one line a page, one page per line at worst.
+    // A longer title is cut with an ellipsis: the page number stays whole
+    // within the 81 characters, a blank before it.
+    void longTitleIsCutBeforeThePageNumber_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("header");
+        const QString t74(74, u'T');
+        QTest::newRow("76 + Page 1") << QString(76, u'T') << 1 << QString(71, u'T') + "... Page 1";
+        QTest::newRow("90 + Page 1") << QString(90, u'T') << 1 << QString(71, u'T') + "... Page 1";
+        QTest::newRow("75 + Page 10") << QString(75, u'T') << 10 << QString(70, u'T') + "... Page 10";
+        QTest::newRow("300 + Page 1000") << QString(300, u'T') << 1000 << QString(68, u'T') + "... Page 1000";
+        // A character outside the BMP is never cut in half.
+        QTest::newRow("a pair at the cut")
+            << QString(70, u'T') + QStringLiteral("\U0001F600") + t74 << 1 << QString(70, u'T') + "... Page 1";
+    }
+    void longTitleIsCutBeforeThePageNumber()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, page);
+        QFETCH(QString, header);
+        const QString made = ReportPageHeader(title, page);
+        QCOMPARE(made, header);
+        QVERIFY(made.size() <= ReportWidthInChars);
+    }
+
+    // A page without room for one line below its header and margins has
+    // no pages: nothing is printed (it gave one blank page per line).
+    void pageTooSmallForOneLineHasNoPages_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("room for the margins only") << 7 * Lh;
+        QTest::newRow("smaller than the margins") << 3 * Lh;
+        QTest::newRow("no height") << 0;
+    }
+    void pageTooSmallForOneLineHasNoPages()
+    {
+        QFETCH(int, height);
+        ReadingsFixture f;
+        auto doc = DocOf(f, 1000);
+        for (PrintChoice choice : {PrintChoice::AllReadings, PrintChoice::SelectedReadings}) {
+            const ReadingsReport report = ReportOf(*doc, DocumentOrder(*doc), 1, 1000);
+            const ReadingsPrintPlan plan = PlanReadingsPrint(report, choice, {Lh, Width, height, Ruler});
+            QCOMPARE(plan.PageCount, 0);
+        }
+    }
+
+    // Pages that hold fewer lines than the header block still end: at
+    // least one line a page, one page per line at worst.
     void smallPagesStillEnd_data()
     {
         QTest::addColumn<int>("lineHeight");
@@ -248,8 +294,6 @@ private slots:
         QTest::addColumn<int>("pageCount");
         QTest::addColumn<int>("readingY"); // of the reading on the last page, in line heights
         QTest::newRow("room for one line") << Lh << 8 * Lh << 1u << 23 << 5;
-        QTest::newRow("smaller than the margins") << Lh << 3 * Lh << 1u << 23 << 5;
-        QTest::newRow("no height") << Lh << 0 << 1u << 23 << 5;
         QTest::newRow("a font that measured nothing") << 0 << 100 << 93u << 1 << 27;
         QTest::newRow("thirteen lines") << Lh << 20 * Lh << 13u << 2 << 14;
     }

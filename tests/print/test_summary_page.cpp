@@ -40,6 +40,7 @@ ShownReadings TwoWeeks()
 {
     ShownReadings shown;
     shown.Shown.Unit = GlucoseUnit::MgdL;
+    shown.StorageUnit = GlucoseUnit::MgdL;
     shown.Shown.Order = DateOrder::DayMonthYear;
     shown.FirstName = QStringLiteral("Jane");
     shown.LastName = QStringLiteral("Doe");
@@ -56,14 +57,34 @@ ShownReadings TwoWeeks()
             reading.Date = date;
             reading.Time = time;
             reading.Value = time == 300 ? 60 : v + uint32_t(time / 100);
+            reading.Stored = reading.Value;
             if (day == 3 && time == 1830) {
                 reading.Value = MeterLimit(GlucoseUnit::MgdL);
+                reading.Stored = 0;
                 reading.OverRange = true;
             }
             shown.Readings.push_back(reading);
         }
     }
     shown.ReadingCount = uint32_t(shown.Readings.size());
+    return shown;
+}
+
+// `count` readings of 150 mg/dL over the `days` days that end on 14
+// December 2026, the newest first.
+ShownReadings Sparse(int count, int days)
+{
+    ShownReadings shown = TwoWeeks();
+    shown.Readings.clear();
+    for (int i = 0; i < count; ++i) {
+        ShownReading reading;
+        reading.Number = ReadingIndex(i);
+        reading.Date = 20261214 - i % days;
+        reading.Time = 800;
+        reading.Value = reading.Stored = 150;
+        shown.Readings.push_back(reading);
+    }
+    shown.ReadingCount = uint32_t(count);
     return shown;
 }
 
@@ -112,6 +133,11 @@ private slots:
     void stackedBarFillsTheWidthInProportion();
     void modalDayBandsAndPoints();
     void emptyPeriodSaysSo();
+    void fewReadingsGreyTheEstimates_data();
+    void fewReadingsGreyTheEstimates();
+    void overRangeReadingsMakeFiguresAtLeast();
+    void modalDayMarksHighAndNamesItsUnit();
+    void definitionsOnThePage();
     void printedPageReadsBack();
 };
 
@@ -295,6 +321,127 @@ void TestSummaryPage::emptyPeriodSaysSo()
     QVERIFY(Find(layout, QStringLiteral("Mean                      -")));
     QVERIFY(Find(layout, QStringLiteral("Days with a reading           0 of 7")));
     QVERIFY(layout.Dots.empty());
+    // No share of nothing in the legend: each band says there is nothing.
+    int none = 0;
+    for (const PageText& text : layout.Texts) {
+        QVERIFY2(!text.Text.contains(QStringLiteral("0 of 0")), qPrintable(text.Text));
+        none += text.Text.endsWith(QStringLiteral("no readings in this period"));
+    }
+    QCOMPARE(none, GlucoseBandCount);
+    QVERIFY(Find(layout, QStringLiteral("Very high  above 250 mg/dL    no readings in this period")));
+}
+
+// Too few readings for the estimates: they are shown greyed, with a remark;
+// the rule (14 readings, one a day on average) stands on the page.
+void TestSummaryPage::fewReadingsGreyTheEstimates_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("greyed");
+    QTest::newRow("3 readings in 14 days") << 3 << 14 << true;
+    QTest::newRow("13 readings in 1 day") << 13 << 1 << true;
+    QTest::newRow("14 readings in 1 day") << 14 << 1 << false;
+    QTest::newRow("56 readings in 14 days") << 56 << 14 << false;
+}
+
+void TestSummaryPage::fewReadingsGreyTheEstimates()
+{
+    QFETCH(int, count);
+    QFETCH(int, days);
+    QFETCH(bool, greyed);
+    const ShownReadings shown = Sparse(count, days);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261215 - days, 20261214}, kRanges);
+    const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), A4());
+    const PageText* gmi = Find(layout, QStringLiteral("GMI (estimate)"));
+    const PageText* a1c = Find(layout, QStringLiteral("Estimated A1c (ADAG)"));
+    const PageText* mean = Find(layout, QStringLiteral("Mean "));
+    QVERIFY(gmi && a1c && mean);
+    QCOMPARE(gmi->Text.endsWith(QStringLiteral("6.9 %")), true);
+    QCOMPARE(gmi->Rgb != 0x000000, greyed);
+    QCOMPARE(a1c->Rgb != 0x000000, greyed);
+    QCOMPARE(mean->Rgb, 0x000000u);
+    const PageText* remark = Find(layout, QStringLiteral("too few readings for an estimate"));
+    QCOMPARE(remark != nullptr, greyed);
+    if (remark) {
+        QCOMPARE(remark->Rgb, gmi->Rgb);
+        QCOMPARE(remark->X, gmi->X);
+    }
+}
+
+// An over-range reading counts at the meter's limit, below its true value:
+// the mean and its spread read "at least"; the other figures do not.
+void TestSummaryPage::overRangeReadingsMakeFiguresAtLeast()
+{
+    ShownReadings shown = TwoWeeks();
+    for (bool high : {true, false}) {
+        if (!high) {
+            for (ShownReading& reading : shown.Readings) {
+                reading.OverRange = false;
+                reading.Stored = reading.Value;
+            }
+        }
+        const PageLayout layout = LayoutSummaryPage(FiguresOf(shown), SummaryHeaderOf(shown, 20261222), A4());
+        const QRegularExpression atLeast(QStringLiteral("  at least \\d"));
+        for (const QString& label : {QStringLiteral("Mean "), QStringLiteral("Standard deviation "),
+                                     QStringLiteral("Coefficient of variation "), QStringLiteral("GMI (estimate) "),
+                                     QStringLiteral("Estimated A1c (ADAG) ")}) {
+            const PageText* text = Find(layout, label);
+            QVERIFY2(text, qPrintable(label));
+            QVERIFY2(atLeast.match(text->Text).hasMatch() == high, qPrintable(text->Text));
+        }
+        for (const QString& label :
+             {QStringLiteral("Median "), QStringLiteral("Lowest "), QStringLiteral("Readings in")})
+            QVERIFY(!Find(layout, label)->Text.contains(QStringLiteral("at least")));
+    }
+}
+
+// Over-range readings are squares of their own at the plot's top, in an
+// hour with bands as in one with dots; the axis names its unit.
+void TestSummaryPage::modalDayMarksHighAndNamesItsUnit()
+{
+    for (GlucoseUnit unit : {GlucoseUnit::MgdL, GlucoseUnit::MmolL}) {
+        ShownReadings shown = TwoWeeks();
+        shown.Shown.Unit = unit;
+        // A second over-range reading, alone in its hour.
+        ShownReading night = shown.Readings.front();
+        night.Time = 130;
+        night.OverRange = true;
+        night.Value = MeterLimit(unit);
+        night.Stored = 0;
+        shown.Readings.push_back(night);
+        const SummaryFigures figures = FiguresOf(shown);
+        const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), A4());
+        std::vector<PageRect> marks;
+        for (const PageRect& rect : layout.Rects) {
+            if (rect.FillRgb == 0x6A1B9A)
+                marks.push_back(rect);
+        }
+        QCOMPARE(marks.size(), size_t(2));
+        QCOMPARE(marks[0].Y, marks[1].Y);
+        size_t dots = 0;
+        for (const ModalSlot& slot : figures.ModalDay)
+            dots += slot.HasBands ? 0 : slot.Points.size();
+        QCOMPARE(layout.Dots.size(), dots - 1); // the night's HIGH is a square, not a dot
+        const PageText* axis = nullptr;
+        for (const PageText& text : layout.Texts) {
+            if (text.Text == (unit == GlucoseUnit::MgdL ? "mg/dL" : "mmol/L"))
+                axis = &text;
+        }
+        QVERIFY(axis);
+        QCOMPARE(axis->Font, int(SummarySmallFont));
+        QVERIFY(axis->Y < marks[0].Y);
+        QVERIFY(Find(layout, QStringLiteral("Squares: readings over the meter's range (HIGH)")));
+    }
+}
+
+void TestSummaryPage::definitionsOnThePage()
+{
+    const ShownReadings shown = TwoWeeks();
+    const PageLayout layout = LayoutSummaryPage(FiguresOf(shown), SummaryHeaderOf(shown, 20261222), A4());
+    QVERIFY(Find(layout, QStringLiteral("GMI = 3.31 + 0.02392 x mean mg/dL")));
+    QVERIFY(Find(layout, QStringLiteral("GMI = "))->Text.contains(QStringLiteral("from 14 readings and 1 a day on")));
+    QVERIFY(Find(layout, QStringLiteral("CV (coefficient of variation) = standard deviation / mean")));
+    QVERIFY(Find(layout, QStringLiteral("Ranges: the consensus glucose ranges, decided on each reading as the meter")));
 }
 
 void TestSummaryPage::printedPageReadsBack()

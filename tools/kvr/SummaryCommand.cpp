@@ -34,6 +34,7 @@ int RunSummary(ToolEnvironment& environment, const ToolRequest& request)
     const QDate today = QDate::currentDate();
     SummaryDocument summary(ComputeSummaryFigures(readings, period, ReadLogbookRanges(environment.settings.Store())),
                             SummaryHeaderOf(readings, today.year() * 10000 + today.month() * 100 + today.day()));
+    NameSummaryPage(summary, document->GetTitle());
     QString reason;
     if (!WritePdfPages(summary, request.output, reason)) {
         prompter.Warning(Text(TextId::SummaryWriteFailed), request.output + QStringLiteral(": ") + reason);

@@ -165,6 +165,7 @@ int RunPrint(ToolEnvironment& environment, const ToolRequest& request)
     return WithDocument(environment, request, [&](const CKvrDoc& document) {
         if (request.logbook) {
             LogbookPages pages(ProfileLogbook(document, environment));
+            NameLogbookPages(pages, document.GetTitle());
             return WritePrint(pages, request, environment.prompter);
         }
         // No list: the rows in document order, none of them selected; the
@@ -173,6 +174,7 @@ int RunPrint(ToolEnvironment& environment, const ToolRequest& request)
         const int32_t choice = int32_t(request.selectedNone ? PrintChoice::SelectedReadings : PrintChoice::AllReadings);
         ReadingsPrint print(MakeReadingsReport(document, rows, std::vector<bool>(rows.size(), false)), choice,
                             environment.prompter);
+        print.SetName(document.GetTitle());
         return WritePrint(print, request, environment.prompter);
     });
 }
