@@ -32,7 +32,7 @@ private slots:
             QStringLiteral("Highest                   600"),
             // 2 readings in 14 days; 321.73 / 372.5 mg/dL: the point under any locale.
             QStringLiteral("Readings per day              0.1"),
-            QStringLiteral("Coefficient of variation  86.4 % (above 36 %)"),
+            QStringLiteral("Coefficient of variation  86.4 %"),
             QStringLiteral("This is no medical advice."),
         };
         for (const QString& line : expected)

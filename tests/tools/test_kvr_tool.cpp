@@ -1034,6 +1034,8 @@ private slots:
         QTest::newRow("a folder, full") << QStringList{"-o", "saved"} << true << "saved" << EFBIG;
         QTest::newRow("a folder that does not exist")
             << QStringList{"-o", "missing/new.kvr"} << false << "missing" << ENOENT;
+        QTest::newRow("a trace under a file")
+            << QStringList{"--trace", "plain/link.trace"} << false << "plain" << ENOTDIR;
     }
 
     void downloadRefusesAFolderItCannotWriteIn()

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 
 #include "TerminalMonitor.h"
 #include "ToolArguments.h"
@@ -110,9 +111,14 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     }
     // A download takes up to a minute; a folder that cannot take its file
     // is found out before, not after it.
-    if (QString reason; !CanWriteIn(TargetFolder(target), reason)) {
-        prompter.Warning(Text(TextId::ToolDownloadFolderUnwritable).arg(TargetFolder(target)), reason);
-        return ToolExit::FileFailed;
+    QStringList folders{TargetFolder(target)};
+    if (!request.trace.isEmpty())
+        folders << QFileInfo(request.trace).path();
+    for (const QString& folder : folders) {
+        if (QString reason; !CanWriteIn(folder, reason)) {
+            prompter.Warning(Text(TextId::ToolDownloadFolderUnwritable).arg(folder), reason);
+            return ToolExit::FileFailed;
+        }
     }
     if (!request.capture.isEmpty() && !capture.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         prompter.Warning(QStringLiteral("Could not write the capture file."),

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "TerminalMonitor.h"
@@ -48,19 +49,13 @@ void Print(const QString& text)
 // The reason a command gave nothing, for the terminal and the exit status.
 int Failed(Prompter& prompter, MeterResult result)
 {
-    switch (result) {
-    case MeterResult::CommandNoPrompt:
-        prompter.Warning(QStringLiteral("The meter did not answer: is it on and the cable connected?"));
-        break;
-    case MeterResult::CommandNoReply:
-        prompter.Warning(QStringLiteral("The meter's reply did not come in full."));
-        break;
-    case MeterResult::CommandReplyUnknown:
-        prompter.Warning(QStringLiteral("The meter's reply holds none of the expected words."));
-        break;
-    case MeterResult::Cancelled: prompter.Information(QStringLiteral("Cancelled.")); return ToolExit::Cancelled;
-    default: break; // the link has told why already
+    if (result == MeterResult::Cancelled) {
+        prompter.Information(QStringLiteral("Cancelled."));
+        return ToolExit::Cancelled;
     }
+    // Any other failure the link has told already.
+    if (const int text = MeterCommandFailureText(result))
+        prompter.Warning(Text(text));
     return -int(result);
 }
 
@@ -129,9 +124,17 @@ public:
         return ToolExit::Done;
     }
 
-    int Clock(const QByteArray& command, const QDateTime& snapshot)
+    // The computer's clock is read as the command goes out, after the
+    // prompt wait: read before it, the meter would be set that much late.
+    int Clock(const std::function<QByteArray(const QDateTime&)>& makeCommand)
     {
-        const CommandReply reply = m_runner.Run(command, ClockReplyLength, false);
+        QDateTime snapshot;
+        const CommandReply reply = m_runner.RunMadeAtSending(
+            [&] {
+                snapshot = QDateTime::currentDateTime();
+                return makeCommand(snapshot);
+            },
+            ClockReplyLength, false);
         if (reply.result != MeterResult::Success)
             return Failed(m_prompter, reply.result);
         Print(ClockResultText(reply.reply, snapshot) + u'\n');
@@ -239,7 +242,6 @@ int RunMeterTool(const ToolRequest& request, SettingsCache& settings, Prompter& 
 {
     MeterTool tool(settings, prompter, PortChoice{request.port, request.device, PortHints::CommandLine});
     const MeterAction& action = request.meter;
-    const QDateTime snapshot = QDateTime::currentDateTime();
     switch (action.kind) {
     case MeterAction::Kind::ShowSettings:
         if (action.setting >= 0)
@@ -253,9 +255,10 @@ int RunMeterTool(const ToolRequest& request, SettingsCache& settings, Prompter& 
         return ToolExit::Done;
     case MeterAction::Kind::SetSetting: return tool.Setting(action.setting, action.value);
     case MeterAction::Kind::ClearMemory: return tool.Clear();
-    case MeterAction::Kind::ShowClock: return tool.Clock(ShowClockCommand, snapshot);
-    case MeterAction::Kind::SyncClock: return tool.Clock(MatchComputerClockCommand(snapshot), snapshot);
-    case MeterAction::Kind::SetClock: return tool.Clock(SetClockCommand(action.clock), snapshot);
+    case MeterAction::Kind::ShowClock: return tool.Clock([](const QDateTime&) { return QByteArray(ShowClockCommand); });
+    case MeterAction::Kind::SyncClock: return tool.Clock(MatchComputerClockCommand);
+    case MeterAction::Kind::SetClock:
+        return tool.Clock([&action](const QDateTime&) { return SetClockCommand(action.clock); });
     }
     return ToolExit::Done;
 }
