@@ -357,46 +357,80 @@ bool SqliteHistory::ImportInTransaction(const DocumentRecord& record, const Hist
     // The readings in key order: alike readings of this download get the
     // occurrences 0, 1, 2..., so a second import of it, or of a download
     // that saw fewer of them, matches them one by one and adds none.
-    std::vector<uint32_t> order(record.Readings.size());
-    for (uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    const auto key = [&](uint32_t i) {
+    using Key = std::tuple<int32_t, int32_t, uint32_t, int32_t, int32_t>; // date, time, value, event, occurrence
+    const uint32_t total = uint32_t(record.Readings.size());
+    std::vector<std::pair<Key, uint32_t>> keyed;
+    keyed.reserve(total);
+    for (uint32_t i = 0; i < total; ++i) {
         const Reading& r = record.Readings[i];
-        return std::tuple(r.Date, r.Time, r.Value, r.Event);
-    };
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+        keyed.push_back({Key(r.Date, r.Time, r.Value, r.Event, 0), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (uint32_t n = 1; n < total; ++n) {
+        Key& previous = keyed[n - 1].first;
+        Key& current = keyed[n].first;
+        if (std::get<0>(previous) == std::get<0>(current) && std::get<1>(previous) == std::get<1>(current) &&
+            std::get<2>(previous) == std::get<2>(current) && std::get<3>(previous) == std::get<3>(current))
+            std::get<4>(current) = std::get<4>(previous) + 1;
+    }
+
+    // What the history holds of this meter over the record's dates, read at
+    // once: one look-up instead of one a reading.
+    std::vector<Key> held;
+    if (total > 0) {
+        QSqlQuery existing(db);
+        existing.setForwardOnly(true);
+        existing.prepare(
+            QStringLiteral("SELECT reading_date, reading_time, stored_value, event_code, occurrence FROM readings "
+                           "WHERE meter_id = ? AND stored_unit = ? AND reading_date >= ? AND reading_date <= ?"));
+        existing.addBindValue(qlonglong(meterId));
+        existing.addBindValue(unit);
+        existing.addBindValue(std::get<0>(keyed.front().first));
+        existing.addBindValue(std::get<0>(keyed.back().first));
+        if (!existing.exec()) {
+            error = existing.lastError();
+            return false;
+        }
+        while (existing.next()) {
+            held.push_back(Key(existing.value(0).toInt(), existing.value(1).toInt(),
+                               uint32_t(existing.value(2).toLongLong()), existing.value(3).toInt(),
+                               existing.value(4).toInt()));
+        }
+        if (existing.lastError().isValid()) {
+            error = existing.lastError();
+            return false;
+        }
+        existing.finish();
+        std::sort(held.begin(), held.end());
+    }
 
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
         "INSERT INTO readings (meter_id, reading_date, reading_time, stored_value, stored_unit, event_code, "
-        "occurrence, day_of_week, over_range, download_id) "
-        "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM readings WHERE meter_id = ? AND "
-        "reading_date = ? AND reading_time = ? AND stored_value = ? AND stored_unit = ? AND event_code = ? AND "
-        "occurrence = ?)"));
-    const uint32_t total = uint32_t(order.size());
-    int occurrence = 0;
+        "occurrence, day_of_week, over_range, download_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (uint32_t n = 0; n < total; ++n) {
-        const Reading& r = record.Readings[order[n]];
-        occurrence = n > 0 && key(order[n - 1]) == key(order[n]) ? occurrence + 1 : 0;
-        // The key is bound twice: for the new row and for the look-up.
-        const QVariant values[] = {qlonglong(meterId), r.Date,    r.Time, qlonglong(r.Value), unit,
-                                   int(r.Event),       occurrence};
-        for (int i = 0; i < 7; ++i)
-            insert.bindValue(i, values[i]);
-        insert.bindValue(7, int(r.DayOfWeek));
-        // The parser turns the meter's letters for an over-range result into 0.
-        insert.bindValue(8, r.Value == 0 ? 1 : 0);
-        insert.bindValue(9, qlonglong(downloadId));
-        for (int i = 0; i < 7; ++i)
-            insert.bindValue(10 + i, values[i]);
-        if (!insert.exec()) {
-            error = insert.lastError();
-            return false;
-        }
-        if (insert.numRowsAffected() > 0)
-            ++outcome.added;
-        else
+        const Key& key = keyed[n].first;
+        if (std::binary_search(held.begin(), held.end(), key)) {
             ++outcome.alreadyThere;
+        } else {
+            const Reading& r = record.Readings[keyed[n].second];
+            insert.bindValue(0, qlonglong(meterId));
+            insert.bindValue(1, r.Date);
+            insert.bindValue(2, r.Time);
+            insert.bindValue(3, qlonglong(r.Value));
+            insert.bindValue(4, unit);
+            insert.bindValue(5, int(r.Event));
+            insert.bindValue(6, std::get<4>(key));
+            insert.bindValue(7, int(r.DayOfWeek));
+            // The parser turns the meter's letters for an over-range result into 0.
+            insert.bindValue(8, r.Value == 0 ? 1 : 0);
+            insert.bindValue(9, qlonglong(downloadId));
+            if (!insert.exec()) {
+                error = insert.lastError();
+                return false;
+            }
+            ++outcome.added;
+        }
         if (progress && (n + 1) % ProgressStep == 0)
             progress(n + 1, total);
     }
