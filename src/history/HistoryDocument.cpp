@@ -47,6 +47,20 @@ DocumentRecord RecordFromDocument(const CKvrDoc& document)
     return record;
 }
 
+ImportOutcome ImportDocument(HistoryStore& store, const CKvrDoc& document, const HistorySource& source)
+{
+    return store.Import(RecordFromDocument(document), source);
+}
+
+ExportOutcome ExportDocument(HistoryStore& store, const QString& serialNumber, HistoryPeriod period, CKvrDoc& document)
+{
+    ExportOutcome exported = store.ExportPeriod(serialNumber, period);
+    if (exported.failure.Ok() && !FillDocument(exported, document))
+        exported.failure = {Text(TextId::HistoryTooLarge), QString()};
+    exported.record.Readings.clear();
+    return exported;
+}
+
 bool FillDocument(const ExportOutcome& exported, CKvrDoc& document)
 {
     const DocumentRecord& record = exported.record;

@@ -10,6 +10,14 @@ class CKvrDoc;
 // import, and the document an export becomes.
 DocumentRecord RecordFromDocument(const CKvrDoc& document);
 
+// The document's readings into the history: RecordFromDocument, then Import.
+ImportOutcome ImportDocument(HistoryStore& store, const CKvrDoc& document, const HistorySource& source);
+
+// A period of one meter into a new, empty document (FillDocument); the
+// outcome says whether units were converted. A document that cannot take
+// the readings is an out-of-memory failure.
+ExportOutcome ExportDocument(HistoryStore& store, const QString& serialNumber, HistoryPeriod period, CKvrDoc& document);
+
 // Fills a new, empty document with an exported period: the readings, the
 // newest download's facts and settings, the counts, the application's
 // targets, and a title that says what it is. The person's name and comments

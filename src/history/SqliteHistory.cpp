@@ -640,16 +640,16 @@ HistoryFailure SqliteHistory::Backup(const QString& path)
     QTemporaryFile temporary(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
         return {Text(TextId::HistoryBackupFailed).arg(path), temporary.errorString()};
+    // (QTemporaryFile makes it the owner's alone; SQLite writes into the
+    // empty file and keeps its mode.)
     temporary.close();
     const QString temporaryPath = temporary.fileName();
-    QString problem = CreatePrivateFile(temporaryPath);
-    if (problem.isEmpty()) {
-        QSqlQuery vacuum(m_connection->Db());
-        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(temporaryPath);
-        if (!vacuum.exec())
-            problem = Words(vacuum.lastError());
-    }
+    QString problem;
+    QSqlQuery vacuum(m_connection->Db());
+    vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+    vacuum.addBindValue(temporaryPath);
+    if (!vacuum.exec())
+        problem = Words(vacuum.lastError());
     if (problem.isEmpty())
         problem = SyncFile(temporaryPath);
     if (problem.isEmpty()) {

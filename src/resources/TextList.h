@@ -704,6 +704,7 @@ KVR_TEXT(HistoryNeedsUpgrade, 104813,
          "The readings history %1 was written by an earlier version of Kelvora.  Open it once for writing "
          "to bring it up to date.")
 KVR_TEXT(HistoryFolderFailed, 104814, "Unable to make the folder %1 for the readings history.")
+KVR_TEXT(HistoryTooLarge, 104815, "There is not enough memory to open the readings of this period.")
 KVR_TEXT(HistoryTitle, 104820, "History %1 %2 to %3")
 KVR_TEXT(HistoryTitleNoDates, 104821, "History %1")
 KVR_TEXT(HistoryImported, 104822, "%1 new readings kept in the history (%2 were there already)")

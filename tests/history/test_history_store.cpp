@@ -303,13 +303,14 @@ private slots:
         download->SetCheckStripCount(3);
         download->SetControlCount(4);
 
-        const DocumentRecord record = RecordFromDocument(*download);
-        QCOMPARE(record.PersonName, QStringLiteral("Ada Lovelace"));
-        QCOMPARE(m_store->Import(record, HistorySource::File("bytes of the file")).added, 6u);
+        QCOMPARE(RecordFromDocument(*download).PersonName, QStringLiteral("Ada Lovelace"));
+        QCOMPARE(ImportDocument(*m_store, *download, HistorySource::File("bytes of the file")).added, 6u);
+        QCOMPARE(m_store->ListMeters().meters[0].Name, QStringLiteral("Ada Lovelace"));
 
-        const ExportOutcome exported = m_store->ExportPeriod(Serial, {20260501, 20260531});
         auto opened = fixture.NewDoc();
-        QVERIFY(FillDocument(exported, *opened));
+        const ExportOutcome exported = ExportDocument(*m_store, Serial, {20260501, 20260531}, *opened);
+        QVERIFY(exported.failure.Ok());
+        QVERIFY(!exported.unitsConverted);
         QCOMPARE(opened->GetTitle(), QStringLiteral("History KV0000001 2026-05-01 to 2026-05-31"));
         QCOMPARE(opened->GetReadingCount(), 6u);
         for (uint32_t i = 0; i < 6; ++i)
@@ -342,6 +343,19 @@ private slots:
         QCOMPARE(outcome.failure.message,
                  QStringLiteral("The readings have no meter serial number, so they cannot be kept in the history."));
         QVERIFY(m_store->ListMeters().meters.empty());
+    }
+
+    void theDefaultPlace()
+    {
+        const QByteArray chosen = qgetenv("KELVORA_HISTORY");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/tmp/kelvora-data");
+        qunsetenv("KELVORA_HISTORY");
+        QCOMPARE(DefaultHistoryPath(), QStringLiteral("/tmp/kelvora-data/Kelvora/history.sqlite"));
+        qputenv("KELVORA_HISTORY", "/tmp/elsewhere.sqlite");
+        QCOMPARE(DefaultHistoryPath(), QStringLiteral("/tmp/elsewhere.sqlite"));
+        qputenv("KELVORA_HISTORY", chosen);
+        qputenv("XDG_DATA_HOME", data);
     }
 
     void theSummaryLineSaysWhatWasKept()
