@@ -28,9 +28,6 @@ namespace {
 // and kvr on one history). An import of a year takes well under a second.
 constexpr int BusyTimeoutMs = 20000;
 
-// SQLite's result code for a database another connection holds locked.
-const QString SqliteBusy = QStringLiteral("5");
-
 // Progress is told every so many readings: often enough for a bar, rarely enough to cost nothing.
 constexpr uint32_t ProgressStep = 1000;
 
@@ -61,6 +58,12 @@ int PrimaryCode(const QSqlError& error)
 bool IsNotADatabase(const QSqlError& error)
 {
     return PrimaryCode(error) == 26;
+}
+
+// SQLITE_BUSY (with its extended codes): another connection holds the lock.
+bool IsBusy(const QSqlError& error)
+{
+    return PrimaryCode(error) == 5;
 }
 
 bool IsDamage(const QSqlError& error)
@@ -166,7 +169,7 @@ private:
 
 HistoryFailure SqliteHistory::WriteFailure(const QSqlError& error) const
 {
-    if (error.nativeErrorCode() == SqliteBusy)
+    if (IsBusy(error))
         return {Text(TextId::HistoryBusy).arg(m_path), Words(error)};
     if (IsDamage(error))
         return {Text(TextId::HistoryDamaged).arg(m_path), Words(error)};
@@ -175,7 +178,7 @@ HistoryFailure SqliteHistory::WriteFailure(const QSqlError& error) const
 
 HistoryFailure SqliteHistory::ReadFailure(const QSqlError& error) const
 {
-    if (error.nativeErrorCode() == SqliteBusy)
+    if (IsBusy(error))
         return {Text(TextId::HistoryBusy).arg(m_path), Words(error)};
     if (IsDamage(error))
         return {Text(TextId::HistoryDamaged).arg(m_path), Words(error)};

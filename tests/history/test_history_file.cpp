@@ -100,6 +100,12 @@ private slots:
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(-1));
         QCOMPARE(child.readLine(), QByteArray("in transaction\n"));
+        {
+            // Meanwhile a reader sees the history as it was, and is not kept waiting.
+            auto reader = Open(path, HistoryAccess::ReadOnly);
+            QVERIFY(reader);
+            QVERIFY(Everything(*reader) == before);
+        }
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(-1));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
