@@ -125,9 +125,10 @@ Scalar RunScalar(QSqlDatabase& db, const QString& sql)
         result.error = query.lastError();
         return result;
     }
-    result.ok = true;
     if (query.next())
         result.value = query.value(0);
+    result.error = query.lastError();
+    result.ok = !result.error.isValid();
     return result;
 }
 
@@ -148,14 +149,6 @@ public:
     HistoryFailure Backup(const QString& path) override;
 
 private:
-    struct Download {
-        int64_t id = 0;
-        int32_t computerDate = 0, computerTime = 0, meterDate = 0, meterTime = 0;
-        int32_t storageUnit = 0, meterLanguage = 0, dateOrder = 0, clockFormat = 0, extendedEvents = 0,
-                downloadType = 0;
-        uint32_t counts[4] = {};
-    };
-
     HistoryFailure WriteFailure(const QSqlError& error) const;
     HistoryFailure ReadFailure(const QSqlError& error) const;
     bool ImportInTransaction(const DocumentRecord& record, const HistorySource& source, const ImportProgress& progress,
