@@ -777,3 +777,32 @@ KVR_TEXT(MeterCommandNoAnswer, 104601, "The meter did not answer: is it on and t
 KVR_TEXT(MeterCommandReplyCut, 104602, "The meter's reply did not come in full.")
 KVR_TEXT(MeterCommandReplyUnknown, 104603, "The meter's reply holds none of the expected words.")
 KVR_TEXT(SetClockNoSuchDay, 104604, "%1 has no day %2.  Choose a day from 1 to %3.")
+// The readings history: opening, writing and checking it, its exports' titles
+KVR_TEXT(HistoryNotAHistory, 104800, "%1 is not a Kelvora readings history.  It was left as it is.")
+KVR_TEXT(HistoryNewerSchema, 104801,
+         "%1 was written by a newer version of Kelvora (history version %2; this version knows up to %3).  "
+         "It was left as it is.")
+KVR_TEXT(HistoryOpenFailed, 104802, "Unable to open the readings history %1.")
+KVR_TEXT(HistoryDamaged, 104803,
+         "The readings history %1 is damaged.  It was left as it is; a backup of it may still hold the readings.")
+KVR_TEXT(HistoryWriteFailed, 104804, "Unable to write to the readings history %1.  Nothing in it was changed.")
+KVR_TEXT(HistoryReadFailed, 104805, "Unable to read the readings history %1.")
+KVR_TEXT(HistoryNoSerialNumber, 104806,
+         "The readings have no meter serial number, so they cannot be kept in the history.")
+KVR_TEXT(HistoryUnknownMeter, 104807, "The readings history holds no meter with the serial number %1.")
+KVR_TEXT(HistoryCheckFailed, 104808, "The readings history %1 is damaged.")
+KVR_TEXT(HistoryBackupFailed, 104809, "Unable to write the backup %1.  The history is unchanged.")
+KVR_TEXT(HistoryBackupSameFile, 104810, "A backup of the readings history cannot take the history's own place.")
+KVR_TEXT(HistoryBusy, 104811,
+         "The readings history %1 is kept busy by another program.  Nothing in it was changed; try again later.")
+KVR_TEXT(HistoryMissing, 104812, "There is no readings history at %1.")
+KVR_TEXT(HistoryNeedsUpgrade, 104813,
+         "The readings history %1 was written by an earlier version of Kelvora.  Open it once for writing "
+         "to bring it up to date.")
+KVR_TEXT(HistoryFolderFailed, 104814, "Unable to make the folder %1 for the readings history.")
+KVR_TEXT(HistoryTooLarge, 104815, "There is not enough memory to open the readings of this period.")
+KVR_TEXT(HistoryTitle, 104820, "History %1 %2 to %3")
+KVR_TEXT(HistoryTitleNoDates, 104821, "History %1")
+KVR_TEXT(HistoryImported, 104822, "%1 new readings kept in the history (%2 were there already)")
+KVR_TEXT(HistoryUnitsConverted, 104823,
+         "The period holds readings in both units: those in %1 are shown converted to %2.")
