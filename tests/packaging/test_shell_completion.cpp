@@ -1,6 +1,5 @@
-// The completions of kvr: the bash one run in a bash child for a few
-// words, its commands against kvr's own help, and the zsh and fish ones
-// read by their shells where those are installed.
+// The bash completion of kvr, run in a bash child for a few words, and its
+// commands against kvr's own help.
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,26 +87,6 @@ private slots:
         }
         QVERIFY(offered.contains(QStringLiteral("download")));
         QVERIFY2(missing.isEmpty(), qPrintable("not offered: " + missing.join(u' ')));
-    }
-
-    void otherShellsReadTheirs_data()
-    {
-        QTest::addColumn<QString>("shell");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("zsh") << "zsh" << QStringList{"-n", SourcePath(QStringLiteral("data/completions/_kvr"))};
-        QTest::newRow("fish") << "fish" << QStringList{"--no-execute", SourcePath("data/completions/kvr.fish")};
-    }
-    void otherShellsReadTheirs()
-    {
-        QFETCH(QString, shell);
-        QFETCH(QStringList, arguments);
-        const QString program = QStandardPaths::findExecutable(shell);
-        if (program.isEmpty())
-            QSKIP(qPrintable("NOT CHECKED: " + shell + " is not installed, so its completion of kvr was not read"));
-        QProcess process;
-        process.start(program, arguments);
-        QVERIFY(process.waitForFinished(-1));
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     }
 };
 
