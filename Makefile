@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 180
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build test test-asan check-fresh fuzz demo run bench install clean
+.PHONY: deps configure build test test-asan check-fresh package check-package fuzz demo run bench install clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,17 @@ test-asan: deps
 # package mirror; minutes). The committed state is tested, not the edits.
 check-fresh:
 	@scripts/check-fresh $(JOBS)
+
+# The Debian packages kelvora, kvr and kelvora-metersim in dist/, checked by
+# lintian (NOCHECK=1 leaves out the tests of the package build).
+package:
+	@NOCHECK=$(NOCHECK) scripts/package $(JOBS)
+
+# The packages of dist/ installed with apt on a brand-new minimal Debian 12
+# (a chroot, as check-fresh; needs root and the package mirror), tried, and
+# removed again.
+check-package:
+	@scripts/check-package
 
 # Every fuzz target under libFuzzer for FUZZ_SECONDS each (clang; the grown
 # corpora stay in $(BUILD_FUZZ)/fuzz/corpus).

@@ -15,5 +15,6 @@ void SetUpProgram()
 
     // No display name: Qt would append it to every window title.
     QCoreApplication::setApplicationName(Text(TextId::AppTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kelvora"));
+    // The installed desktop entry, so that the desktop matches the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvora.Kelvora"));
 }

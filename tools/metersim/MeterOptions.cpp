@@ -76,8 +76,8 @@ bool ParseMeterOptions(const std::vector<std::string>& arguments, MeterOptions& 
         std::string name = arguments[i];
         std::string value;
         const size_t equals = name.find('=');
-        const bool flag = name == "--help" || name == "-h" || name == "--extended-events" || name == "--pace" ||
-                          name == "--zero-line-end" || name == "--keep-serving";
+        const bool flag = name == "--help" || name == "-h" || name == "--version" || name == "--extended-events" ||
+                          name == "--pace" || name == "--zero-line-end" || name == "--keep-serving";
         if (equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);
@@ -91,6 +91,8 @@ bool ParseMeterOptions(const std::vector<std::string>& arguments, MeterOptions& 
         MeterState& state = options.state;
         bool ok = true;
         if (name == "--help" || name == "-h") options.help = true;
+        else if (name == "--version")
+            options.version = true;
         else if (name == "--extended-events") state.extendedEvents = true;
         else if (name == "--pace") options.pace = true;
         else if (name == "--zero-line-end") options.prompt.zeroLineEnd = true;
@@ -126,6 +128,9 @@ protocol there (9600 baud, 8N1) until it is killed or the other side hangs
 up. While idle it sends its strip prompt; it answers DMF (clock), DMP
 (datalog), DMZ (clear the memory), DMSS DMSB DMST DMSD DMSU DMSP DMSL
 (settings: "?" asks, any other value sets) and DMT...\r (set the clock).
+
+  --help                 show this text and quit
+  --version              show the version and quit
 
 Meter state:
   --serial TEXT          serial number, up to 9 characters (KV0000001)

@@ -14,6 +14,7 @@ struct MeterOptions {
     bool pace = false;          // send at the real line rate
     bool keepServing = false;   // wait for the next open after a hang-up
     bool help = false;
+    bool version = false;
 };
 
 // False with the reason when an argument is not understood.

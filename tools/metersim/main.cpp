@@ -36,6 +36,10 @@ int main(int argc, char** argv)
         std::fputs(MeterHelpText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs("kelvora-metersim (Kelvora) " KVR_VERSION "\n", stdout);
+        return 0;
+    }
     if (!options.clockGiven)
         options.state.clock = ComputerClock();
     if (options.datalogPath.empty())

@@ -1,0 +1,42 @@
+# fish completion for kvr, the command line of Kelvora.
+
+set -l kvr_commands download dump stats export-csv export-text logbook meter clock chart render print summary
+
+complete -c kvr -f
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -l help -d 'Show the help'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -l version -d 'Show the version'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a download -d "Download the meter's datalog into a .kvr file"
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a dump -d 'Every field of a .kvr or .kvg file as JSON'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a stats -d 'The statistics report of a .kvr file'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a export-csv -d 'The comma-delimited export, or a CSV file'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a export-text -d 'The text export'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a logbook -d 'The logbook export'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a meter -d "Show or change the meter's settings"
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a clock -d "Show or set the meter's clock"
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a chart -d 'A chart of a .kvr file, as a .kvg file'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a render -d "A .kvg file's chart as a picture"
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a print -d 'The printed report or logbook as PDF'
+complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a summary -d 'The one-page summary as PDF'
+
+# Documents are files, after any command.
+complete -c kvr -n "__fish_seen_subcommand_from dump stats export-csv export-text logbook chart render print summary" -F
+complete -c kvr -n "__fish_seen_subcommand_from $kvr_commands" -l help -d 'Show the help of the command'
+complete -c kvr -n "__fish_seen_subcommand_from download meter clock" -l port -x -a '1 2 3 4' -d 'Serial port COM1 to COM4'
+complete -c kvr -n "__fish_seen_subcommand_from download meter clock" -l device -r -d 'Serial device, such as /dev/ttyUSB0'
+complete -c kvr -n "__fish_seen_subcommand_from download export-csv export-text logbook chart render print summary" -s o -l output -r -F -d 'The file to write'
+complete -c kvr -n "__fish_seen_subcommand_from download" -l capture -r -F -d 'Also write the bytes received'
+complete -c kvr -n "__fish_seen_subcommand_from download" -l trace -r -F -d 'Also write a trace of the link'
+complete -c kvr -n "__fish_seen_subcommand_from stats" -l json -d 'The statistics as JSON'
+complete -c kvr -n "__fish_seen_subcommand_from export-csv" -l oldest-first -d 'The oldest reading first'
+complete -c kvr -n "__fish_seen_subcommand_from export-csv" -l plain -d 'A CSV file with a header line'
+complete -c kvr -n "__fish_seen_subcommand_from chart" -l kind -x -a 'main target dow timerange xy stacked' -d 'The kind of chart'
+complete -c kvr -n "__fish_seen_subcommand_from chart" -l by -x -a 'ranges events' -d 'How the stacked chart groups'
+complete -c kvr -n "__fish_seen_subcommand_from render" -l size -x -d 'Width x height in pixels'
+complete -c kvr -n "__fish_seen_subcommand_from print" -l selected-none -d 'As with nothing selected'
+complete -c kvr -n "__fish_seen_subcommand_from print" -l logbook -d 'The logbook pages'
+complete -c kvr -n "__fish_seen_subcommand_from summary" -l from -x -d 'The first day, YYYY-MM-DD'
+complete -c kvr -n "__fish_seen_subcommand_from summary" -l to -x -d 'The last day, YYYY-MM-DD'
+complete -c kvr -n "__fish_seen_subcommand_from meter; and not __fish_seen_subcommand_from show set clear" -a 'show set clear'
+complete -c kvr -n "__fish_seen_subcommand_from meter; and __fish_seen_subcommand_from show set" -a 'all code beeper time-format date-format units punctuation language'
+complete -c kvr -n "__fish_seen_subcommand_from meter; and __fish_seen_subcommand_from clear" -l yes -d "Erase the meter's memory"
+complete -c kvr -n "__fish_seen_subcommand_from clock; and not __fish_seen_subcommand_from show sync set" -a 'show sync set'
