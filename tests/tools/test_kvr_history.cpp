@@ -4,6 +4,7 @@
 // chosen, downloads and the summary kept and read through it.
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,6 +127,38 @@ private slots:
         // It is a document like any other: its print and charts are made.
         QCOMPARE(bench.Run({"print", exported, "-o", bench.dir.filePath("print.pdf")}).exitCode, 0);
         QCOMPARE(bench.Run({"chart", exported, "--kind", "main", "-o", bench.dir.filePath("main.kvg")}).exitCode, 0);
+    }
+
+    // Each import names the file's bytes by their SHA-256, from standard input too.
+    void importKeepsTheFilesHash()
+    {
+        KvrBench bench;
+        const QString history = bench.dir.filePath("history.sqlite");
+        const QString first = WriteDocument(bench, MakeRecord(Serial, QDate(2026, 1, 1), 2), "first.kvr");
+        const QString second = WriteDocument(bench, MakeRecord(Serial, QDate(2026, 1, 3), 2), "second.kvr");
+        QCOMPARE(bench.Run(WithHistory(history, {"history", "import", first})).exitCode, 0);
+        KvrRunOptions piped;
+        piped.input = ReadAll(second);
+        const KvrResult run = bench.Run(WithHistory(history, {"history", "import", "-"}), piped);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("-: 4 new, 0 already in the history\n"));
+
+        QStringList hashes;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hashes"));
+            db.setDatabaseName(history);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT source_kind, file_sha256 FROM downloads ORDER BY download_id")));
+            while (query.next())
+                hashes << query.value(0).toString() + u' ' + query.value(1).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("hashes"));
+        const auto sha = [](const QString& path) {
+            return QString::fromLatin1(QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha256).toHex());
+        };
+        QCOMPARE(hashes, QStringList({"1 " + sha(first), "1 " + sha(second)}));
     }
 
     void periodBoundsOfOneMeter_data()
