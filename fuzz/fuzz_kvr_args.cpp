@@ -2,7 +2,8 @@
 // refused with a message and a hint, or it is a request that runs. Help and
 // the file commands are run for real, on a fixture document, writing into a
 // folder of the fuzzer's own; downloads are checked but not run, since they
-// would open the machine's serial ports.
+// would open the machine's serial ports, and so are the history's commands,
+// which would make or read a history file.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -46,7 +47,8 @@ void Require(bool condition)
 bool IsCommandName(const QString& name)
 {
     for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render", "logbook",
-                                "print", "summary", "meter", "clock", "help"}) {
+                                "print", "summary", "meter", "clock", "help", "history", "history import",
+                                "history list", "history export", "history check", "history backup"}) {
         if (name == QLatin1String(command))
             return true;
     }
@@ -122,9 +124,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         break;
     case ToolCommand::Summary:
-        Require(!request.file.isEmpty() && request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
+        Require(request.history ? request.file.isEmpty() && !request.meterSerial.isEmpty()
+                                : !request.file.isEmpty() && request.meterSerial.isEmpty());
+        Require(request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
         Require(request.fromDate == 0 || request.toDate == 0 || request.fromDate <= request.toDate);
         break;
+    case ToolCommand::HistoryImport: Require(!request.files.isEmpty() && !request.files.contains(QString())); break;
+    case ToolCommand::HistoryExport:
+        Require(!request.meterSerial.isEmpty() && !request.output.isEmpty() && request.output != QLatin1String("-"));
+        Require(request.fromDate == 0 || request.toDate == 0 || request.fromDate <= request.toDate);
+        break;
+    case ToolCommand::HistoryList:
+    case ToolCommand::HistoryCheck: Require(request.file.isEmpty() && request.files.isEmpty()); break;
+    case ToolCommand::HistoryBackup: Require(!request.file.isEmpty()); break;
     case ToolCommand::Meter:
     case ToolCommand::Clock:
         // Checked, not run: they would open the machine's serial ports.

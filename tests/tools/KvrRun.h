@@ -70,6 +70,8 @@ struct KvrBench {
     QTemporaryDir dir;
     QString configHome = dir.filePath("config");
     QString workDir = dir.filePath("work");
+    // The default readings history goes under here, never the user's.
+    QString dataHome = dir.filePath("data");
     std::unique_ptr<ProfileStore> store;
     ScriptedPrompter prompter;
     std::unique_ptr<SettingsCache> settings;
@@ -89,6 +91,8 @@ struct KvrBench {
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", configHome);
+        environment.insert("XDG_DATA_HOME", dataHome);
+        environment.remove("KELVORA_HISTORY");
         for (auto i = options.environment.cbegin(); i != options.environment.cend(); ++i)
             environment.insert(i.key(), i.value());
         process.setProcessEnvironment(environment);

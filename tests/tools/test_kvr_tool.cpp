@@ -961,7 +961,7 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         for (const char* command : {"download", "dump", "stats", "export-csv", "export-text", "chart", "render",
-                                    "logbook", "print", "summary", "meter", "clock"})
+                                    "logbook", "print", "summary", "meter", "clock", "history"})
             QTest::newRow(command) << command;
     }
 

@@ -5,12 +5,15 @@
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "ToolDocuments.h"
+#include "ToolHistory.h"
 #include "ToolOutput.h"
 #include "document/DownloadRunner.h"
+#include "document/KvrDoc.h"
 #include "framework/Document.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "history/HistoryDocument.h"
 #include "meter/CapturingPort.h"
 #include "meter/DownloadTypeChooser.h"
 #include "meter/EventLoopPump.h"
@@ -120,6 +123,13 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
             return ToolExit::FileFailed;
         }
     }
+    // A history that refuses is found out before the meter is asked, too.
+    std::unique_ptr<HistoryStore> history;
+    if (request.history) {
+        history = OpenToolHistory(request, HistoryAccess::ReadWrite, prompter);
+        if (!history)
+            return ToolExit::FileFailed;
+    }
     if (!request.capture.isEmpty() && !capture.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         prompter.Warning(QStringLiteral("Could not write the capture file."),
                          request.capture + QStringLiteral(": ") + capture.errorString());
@@ -137,5 +147,14 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
         return ToolExit::FileFailed;
     if (!WriteStandardOutput(document->GetPathName().toLocal8Bit() + '\n', prompter))
         return ToolExit::FileFailed;
+    if (history) {
+        const ImportOutcome kept =
+            ImportDocument(*history, static_cast<const CKvrDoc&>(*document), HistorySource::Download());
+        if (!kept.failure.Ok()) {
+            ShowHistoryFailure(kept.failure, prompter, Text(TextId::ToolDownloadNotKept).arg(document->GetPathName()));
+            return ToolExit::FileFailed;
+        }
+        prompter.Information(ImportSummaryText(kept));
+    }
     return captured ? ToolExit::Done : ToolExit::FileFailed;
 }

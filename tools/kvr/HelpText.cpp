@@ -12,7 +12,9 @@ and the download log come from the profile Kelvora uses
 
 Commands:
   download [--port N | --device PATH] [-o FILE] [--capture RAW] [--trace FILE]
+           [--history]
                               download the meter's datalog into a .kvr file
+                              (and keep it in the readings history)
   dump FILE                   every field of a .kvr file as JSON
   stats FILE [--json]         the 19 lines of the statistics report, or
                               the statistics as one JSON object
@@ -35,7 +37,17 @@ Commands:
                               logbook's printed pages, as a PDF file
   summary FILE -o OUT.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
                               the one-page summary of a .kvr file, as PDF
+  summary --history --meter SERIAL -o OUT.pdf [--from ...] [--to ...]
+                              the same of the readings history
+  history import FILE...      keep .kvr files in the readings history
+  history list                the meters the history holds
+  history export --meter SERIAL [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE
+                              a period of one meter as a .kvr file
+  history check | backup FILE the history checked, or copied to FILE
 
+  kvr --history FILE COMMAND  the readings history in FILE for the history
+                              commands, download and summary (also
+                              KELVORA_HISTORY=FILE; kvr help history)
   kvr COMMAND --help          the help of one command (also kvr help COMMAND)
   kvr --help                  this help
   kvr --version               the version
@@ -95,6 +107,10 @@ The file:
                   exists), as text: every byte each way with its time in
                   milliseconds, the emptied queues and the waits that gave
                   up; it replays with its timing
+  --history       also keep the saved download's readings in the readings
+                  history (kvr help history), saying how many were new; a
+                  history that is refused is found out before the meter is
+                  asked (exit status 2)
 
 While linking and downloading, a progress bar is shown on standard error
 when that is a terminal. Ctrl+C cancels, like the link window's Cancel:
@@ -141,6 +157,8 @@ written; 64 a usage error.
 )TEXT";
 
 const char SummaryHelp[] = R"TEXT(Usage: kvr summary FILE -o OUT.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+       kvr summary --history --meter SERIAL -o OUT.pdf [--from YYYY-MM-DD]
+                   [--to YYYY-MM-DD]
 
 Makes the one-page summary of the readings document FILE, the page of the
 program's "Summary Report...", and writes it to OUT.pdf (replacing it) on
@@ -149,9 +167,15 @@ on the day of the newest reading; --from alone runs to that day, --to alone
 takes the 14 days that end on it. The units and the time ranges of the day
 come from the profile as in the program.
 
-Exit status: 0 done; 2 FILE could not be read, has no readings, or OUT.pdf
-could not be written; 64 a usage error (a day that is no date, --from after
---to, no -o OUT.pdf).
+With --history the readings come from the readings history instead of a
+file: those of the meter SERIAL that kvr history export gives for the same
+--from and --to, so the page is the one of that export's summary. The
+history is chosen as for kvr history (kvr help history): kvr --history
+HISTORY summary --history ... reads HISTORY.
+
+Exit status: 0 done; 2 FILE or the history could not be read, has no
+readings, or OUT.pdf could not be written; 64 a usage error (a day that is
+no date, --from after --to, no -o OUT.pdf, --meter without --history).
 )TEXT";
 
 const char DumpHelp[] = R"TEXT(Usage: kvr dump FILE
@@ -327,6 +351,54 @@ not answer; 110 its reply did not come in full; 120 a reply without any
 expected word; 1 cancelled (Ctrl+C); 64 a usage error.
 )TEXT";
 
+const char HistoryHelp[] = R"TEXT(Usage: kvr history import FILE...
+       kvr history list
+       kvr history export --meter SERIAL [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+                          -o FILE
+       kvr history check
+       kvr history backup FILE
+       kvr --history HISTORY history ...
+
+The readings history keeps every download once, across meters and years,
+in one SQLite file: a reading that overlapping downloads both hold is kept
+once; alike readings of one download (two in one minute) are all kept.
+
+The history used is HISTORY when kvr --history HISTORY stands before the
+command, else the file KELVORA_HISTORY names, else
+$XDG_DATA_HOME/Kelvora/history.sqlite (by default
+~/.local/share/Kelvora/history.sqlite). It is made, readable by its owner
+only, by the first import. kvr --history also goes with download --history
+and summary --history.
+
+  import FILE...  keeps the readings of each .kvr file (- for standard
+                  input) and prints a line for each: "FILE: N new, M already
+                  in the history". A file that cannot be read, or has no
+                  serial number, is said and the others go on (exit status 2
+                  at the end); a failed write of the history stops the
+                  import and leaves the history as it was before that file.
+  list            the meters: serial number, readings, the first and the
+                  last reading's date, and downloads
+  export          the readings of the meter SERIAL from --from to --to
+                  (both days included; either left open without it) as a
+                  readings document, newest first, with the serial number,
+                  language and units of the newest of their downloads and
+                  the four counts summed over them. -o FILE replaces FILE (a
+                  name without an extension gets .kvr); -o FOLDER saves it
+                  there under its title. The saved file's path is printed.
+                  A period that holds readings in both units is converted
+                  to the newer unit, with a warning.
+  check           SQLite's check of every page and index of the history
+  backup FILE     a consistent copy of the history into FILE (replaced
+                  once the copy is whole), also while others use it
+
+list, export, check and backup never write the history. A file that is
+not a history, is damaged or was written by a newer version of Kelvora is
+refused with its reason and left as it is; nothing is written.
+
+Exit status: 0 done; 2 the history or a file could not be read or
+written (the reason on standard error); 64 a usage error.
+)TEXT";
+
 } // namespace
 
 QString OverviewHelp()
@@ -360,6 +432,8 @@ QString CommandHelp(const QString& command)
         return QString::fromUtf8(MeterHelp);
     if (command == QLatin1String("clock"))
         return QString::fromUtf8(ClockHelp);
+    if (command.startsWith(QLatin1String("history")))
+        return QString::fromUtf8(HistoryHelp);
     return OverviewHelp();
 }
 

@@ -4,9 +4,11 @@
 #include "ToolArguments.h"
 #include "ToolCommands.h"
 #include "ToolDocuments.h"
+#include "ToolHistory.h"
 #include "document/KvrDoc.h"
 #include "document/ShownReadings.h"
 #include "document/SummaryFigures.h"
+#include "framework/DocumentTemplate.h"
 #include "framework/PdfPages.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
@@ -18,7 +20,26 @@ int RunSummary(ToolEnvironment& environment, const ToolRequest& request)
     Prompter& prompter = environment.prompter;
     ArgumentFileChooser chooser(QString(), prompter);
     ToolDocuments documents(environment.settings, prompter, chooser);
-    const CKvrDoc* document = documents.OpenReadings(request.file);
+    // With --history, the readings are those the history exports for the same
+    // --from and --to, so the page is the summary of that export.
+    std::unique_ptr<Document> exported;
+    const CKvrDoc* document = nullptr;
+    if (request.history) {
+        const std::unique_ptr<HistoryStore> store = OpenToolHistory(request, HistoryAccess::ReadOnly, prompter);
+        if (!store)
+            return ToolExit::FileFailed;
+        exported = documents.Readings().CreateDocument();
+        auto* made = dynamic_cast<CKvrDoc*>(exported.get());
+        if (!made) {
+            prompter.Warning(Text(TextId::HistoryTooLarge));
+            return ToolExit::FileFailed;
+        }
+        if (!ExportRequestedPeriod(*store, request, *made, prompter))
+            return ToolExit::FileFailed;
+        document = made;
+    } else {
+        document = documents.OpenReadings(request.file);
+    }
     if (!document)
         return ToolExit::FileFailed;
     const ShownReadings readings = MakeShownReadings(*document);

@@ -49,6 +49,8 @@ enum Option : uint32_t {
     Size = 1u << 13,
     From = 1u << 14,
     To = 1u << 15,
+    History = 1u << 16,
+    Meter = 1u << 17,
 };
 
 struct OptionSpec {
@@ -74,6 +76,8 @@ constexpr OptionSpec Options[] = {
     {"--size", Size, nullptr},
     {"--from", From, nullptr},
     {"--to", To, nullptr},
+    {"--history", History, &ToolRequest::history},
+    {"--meter", Meter, nullptr},
 };
 
 const OptionSpec* FindOption(const QString& name)
@@ -86,7 +90,7 @@ const OptionSpec* FindOption(const QString& name)
 }
 
 // What follows a command's options.
-enum class Operands { None, OneFile, Words };
+enum class Operands { None, OneFile, Files, Words };
 
 // Where -o goes: nowhere (no -o); text, which "-" or no -o sends to standard
 // output; or a file of its own, which standard output is not.
@@ -103,7 +107,8 @@ struct CommandSpec {
 constexpr uint32_t PortOptions = Port | Device;
 
 constexpr CommandSpec Commands[] = {
-    {"download", ToolCommand::Download, Output | PortOptions | Capture | Trace, Operands::None, OutputKind::File},
+    {"download", ToolCommand::Download, Output | PortOptions | Capture | Trace | History, Operands::None,
+     OutputKind::File},
     {"dump", ToolCommand::Dump, 0, Operands::OneFile, OutputKind::None},
     {"stats", ToolCommand::Stats, Json, Operands::OneFile, OutputKind::None},
     {"export-csv", ToolCommand::ExportCsv, Output | OldestFirst | Plain, Operands::OneFile, OutputKind::Text},
@@ -112,11 +117,19 @@ constexpr CommandSpec Commands[] = {
     {"render", ToolCommand::Render, Output | Size, Operands::OneFile, OutputKind::File},
     {"logbook", ToolCommand::Logbook, Output, Operands::OneFile, OutputKind::Text},
     {"print", ToolCommand::Print, Output | SelectedNone | Logbook, Operands::OneFile, OutputKind::File},
-    {"summary", ToolCommand::Summary, Output | From | To, Operands::OneFile, OutputKind::File},
+    {"summary", ToolCommand::Summary, Output | From | To | History | Meter, Operands::OneFile, OutputKind::File},
     {"meter", ToolCommand::Meter, PortOptions | Yes, Operands::Words, OutputKind::None},
     {"clock", ToolCommand::Clock, PortOptions, Operands::Words, OutputKind::None},
     {"help", ToolCommand::Help, 0, Operands::Words, OutputKind::None},
+    // The history's commands are two words; "history" alone is their help's topic.
+    {"history import", ToolCommand::HistoryImport, 0, Operands::Files, OutputKind::None},
+    {"history list", ToolCommand::HistoryList, 0, Operands::None, OutputKind::None},
+    {"history export", ToolCommand::HistoryExport, Output | Meter | From | To, Operands::None, OutputKind::File},
+    {"history check", ToolCommand::HistoryCheck, 0, Operands::None, OutputKind::None},
+    {"history backup", ToolCommand::HistoryBackup, 0, Operands::OneFile, OutputKind::None},
 };
+
+const QLatin1String HistoryWord("history");
 
 const CommandSpec* FindCommand(const QString& name)
 {
@@ -197,6 +210,7 @@ QString TakeValue(Option option, const QString& spelled, const QString& value, T
     case Capture: request.capture = value; break;
     case Trace: request.trace = value; break;
     case Device: request.device = value; break;
+    case Meter: request.meterSerial = value; break;
     case Kind:
         request.chartKind = ChartKindNamed(value);
         if (request.chartKind == 0)
@@ -264,8 +278,20 @@ QString CheckCombination(const CommandSpec& spec, const ToolRequest& request)
         if (request.plain && request.oldestFirst)
             return Text(TextId::ToolPlainAndOldestFirst);
         break;
+    case ToolCommand::HistoryExport:
+        if (request.meterSerial.isEmpty())
+            return Text(TextId::ToolNeedsMeter).arg(name);
+        if (request.output.isEmpty())
+            return Text(TextId::ToolNeedsKvrOutput).arg(name);
+        if (request.fromDate != 0 && request.toDate != 0 && request.fromDate > request.toDate)
+            return Text(TextId::ToolFromAfterTo);
+        break;
     case ToolCommand::Print:
     case ToolCommand::Summary:
+        if (request.history && request.meterSerial.isEmpty())
+            return Text(TextId::ToolNeedsMeter).arg(QStringLiteral("summary --history"));
+        if (!request.history && !request.meterSerial.isEmpty())
+            return Text(TextId::ToolMeterWithHistoryOnly);
         if (request.output.isEmpty())
             return Text(TextId::ToolNeedsPdfOutput).arg(name);
         if (!EndsWith(request.output, QLatin1String(".pdf")))
@@ -282,14 +308,20 @@ QString CheckCombination(const CommandSpec& spec, const ToolRequest& request)
     return QString();
 }
 
-// The words after help: none for the overview, or one command's name.
+// The words after help: none for the overview, or one command's name
+// ("history" and its two-word commands too).
 ParsedArguments HelpOf(const QStringList& words)
 {
     ToolRequest help;
-    if (words.size() > 1)
+    const bool history = !words.isEmpty() && words.first() == HistoryWord;
+    if (words.size() > (history ? 2 : 1))
         return Refused(QString(), Text(TextId::ToolHelpTakesOne).arg(words.size()));
-    if (words.size() == 1) {
-        const CommandSpec* topic = FindCommand(words.first());
+    if (history) {
+        help.helpTopic = words.join(u' ');
+        if (words.size() == 2 && !FindCommand(help.helpTopic))
+            return Refused(QString(), Text(TextId::ToolHistoryActionRefused).arg(words[1]));
+    } else if (words.size() == 1) {
+        const CommandSpec* topic = words.first().contains(u' ') ? nullptr : FindCommand(words.first());
         if (!topic)
             return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(words.first()));
         if (topic->command != ToolCommand::Help)
@@ -298,10 +330,59 @@ ParsedArguments HelpOf(const QStringList& words)
     return Accepted(help);
 }
 
+bool UsesHistory(const ToolRequest& request)
+{
+    switch (request.command) {
+    case ToolCommand::HistoryImport:
+    case ToolCommand::HistoryList:
+    case ToolCommand::HistoryExport:
+    case ToolCommand::HistoryCheck:
+    case ToolCommand::HistoryBackup: return true;
+    case ToolCommand::Download:
+    case ToolCommand::Summary: return request.history;
+    default: return false;
+    }
+}
+
+// "history" and the word after it, as the name of one of its commands.
+ParsedArguments HistoryCommandOf(const QStringList& arguments, const CommandSpec*& spec)
+{
+    const bool alone = arguments.size() < 2 || arguments[1].startsWith(u'-');
+    if (alone) {
+        for (const QString& argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            if (IsHelp(argument)) {
+                ToolRequest help;
+                help.helpTopic = HistoryWord;
+                return Accepted(help);
+            }
+        }
+        return Refused(HistoryWord, Text(TextId::ToolHistoryAction));
+    }
+    spec = FindCommand(HistoryWord + u' ' + arguments[1]);
+    if (!spec)
+        return Refused(HistoryWord, Text(TextId::ToolHistoryActionRefused).arg(arguments[1]));
+    return Accepted(ToolRequest());
+}
+
 } // namespace
 
-ParsedArguments ParseToolArguments(const QStringList& arguments)
+ParsedArguments ParseToolArguments(const QStringList& given)
 {
+    // The one option before the command: which history the command uses.
+    // After a command, --history says that it uses one.
+    QStringList arguments = given;
+    QString historyFile;
+    if (!arguments.isEmpty() && SplitOption(arguments.first()).name == QLatin1String("--history")) {
+        const OptionWord word = SplitOption(arguments.takeFirst());
+        if (word.attachedValue)
+            historyFile = *word.attachedValue;
+        else if (!arguments.isEmpty())
+            historyFile = arguments.takeFirst();
+        if (historyFile.isEmpty())
+            return Refused(QString(), Text(TextId::ToolOptionNeedsValue).arg(word.spelled));
+    }
     if (arguments.isEmpty())
         return Refused(QString(), Text(TextId::ToolNoCommand));
 
@@ -313,23 +394,33 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         request.command = ToolCommand::Version;
         return Accepted(request);
     }
-    const CommandSpec* spec = FindCommand(first);
+    // A two-word command is two arguments, never one with a space in it.
+    const CommandSpec* spec = first.contains(u' ') ? nullptr : FindCommand(first);
+    qsizetype optionsStart = 1;
+    if (first == HistoryWord) {
+        ParsedArguments named = HistoryCommandOf(arguments, spec);
+        if (!spec)
+            return named;
+        optionsStart = 2;
+    }
     if (!spec) {
         if (first.startsWith(u'-'))
             return Refused(QString(), Text(TextId::ToolOptionBeforeCommand).arg(first));
         return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(first));
     }
     request.command = spec->command;
+    // The command's name as messages and hints give it ("history import").
+    const QString command = QLatin1String(spec->name);
 
     // Help wins over everything else on the line, so that a half-written
     // command line can still ask for it.
-    for (const QString& argument : arguments.mid(1)) {
+    for (const QString& argument : arguments.mid(optionsStart)) {
         if (argument == QLatin1String("--"))
             break;
         if (IsHelp(argument)) {
             ToolRequest help;
             if (spec->command != ToolCommand::Help)
-                help.helpTopic = first;
+                help.helpTopic = command;
             return Accepted(help);
         }
     }
@@ -337,7 +428,7 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
     uint32_t seen = 0;
     QStringList operands;
     bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    for (qsizetype i = optionsStart; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         // A lone "-" is standard input, a file like any other.
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
@@ -351,13 +442,13 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         const OptionWord word = SplitOption(argument);
         const OptionSpec* option = FindOption(word.name);
         if (!option || (spec->options & option->option) == 0)
-            return Refused(first, Text(TextId::ToolUnknownOption).arg(first, word.spelled));
+            return Refused(command, Text(TextId::ToolUnknownOption).arg(command, word.spelled));
         if (seen & option->option)
-            return Refused(first, Text(TextId::ToolOptionTwice).arg(word.spelled));
+            return Refused(command, Text(TextId::ToolOptionTwice).arg(word.spelled));
         seen |= option->option;
         if (option->flag) {
             if (word.attachedValue)
-                return Refused(first, Text(TextId::ToolOptionTakesNoValue).arg(word.spelled));
+                return Refused(command, Text(TextId::ToolOptionTakesNoValue).arg(word.spelled));
             request.*(option->flag) = true;
             continue;
         }
@@ -367,13 +458,16 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         else if (i + 1 < arguments.size())
             value = arguments[++i];
         if (value.isEmpty())
-            return Refused(first, Text(TextId::ToolOptionNeedsValue).arg(word.spelled));
+            return Refused(command, Text(TextId::ToolOptionNeedsValue).arg(word.spelled));
         if (const QString error = TakeValue(option->option, word.spelled, value, request); !error.isEmpty())
-            return Refused(first, error);
+            return Refused(command, error);
     }
 
     if (const QString error = CheckCombination(*spec, request); !error.isEmpty())
-        return Refused(first, error);
+        return Refused(command, error);
+    request.historyFile = historyFile;
+    if (!historyFile.isEmpty() && spec->command != ToolCommand::Help && !UsesHistory(request))
+        return Refused(command, Text(TextId::ToolHistoryFileUnused));
     // Text that goes to standard output by default goes there for "-o -" too.
     if (spec->output == OutputKind::Text && request.output == QLatin1String("-"))
         request.output.clear();
@@ -385,22 +479,39 @@ ParsedArguments ParseToolArguments(const QStringList& arguments)
         if (const QString error =
                 ParseMeterAction(spec->command == ToolCommand::Clock, operands, request.yes, request.meter);
             !error.isEmpty())
-            return Refused(first, error);
+            return Refused(command, error);
         return Accepted(request);
     case Operands::None:
+        // A command that writes no file is not told to name one with -o.
+        if (!operands.isEmpty() && spec->output == OutputKind::None)
+            return Refused(command, Text(TextId::ToolWordTooMany).arg(operands.first(), command));
         if (!operands.isEmpty())
-            return Refused(first, Text(TextId::ToolTakesNoFile).arg(first));
+            return Refused(command, Text(TextId::ToolTakesNoFile).arg(command));
+        return Accepted(request);
+    case Operands::Files:
+        if (operands.isEmpty())
+            return Refused(command, Text(TextId::ToolNeedsFile).arg(command, QStringLiteral(".kvr")));
+        if (operands.contains(QString()))
+            return Refused(command, Text(TextId::ToolEmptyFileName));
+        request.files = operands;
         return Accepted(request);
     case Operands::OneFile: break;
     }
+    if (spec->command == ToolCommand::Summary && request.history) {
+        if (!operands.isEmpty())
+            return Refused(command, Text(TextId::ToolHistoryReadsNoFile).arg(operands.first()));
+        return Accepted(request);
+    }
+    if (spec->command == ToolCommand::HistoryBackup && operands.isEmpty())
+        return Refused(command, Text(TextId::ToolBackupNeedsFile));
     if (operands.isEmpty())
-        return Refused(first, Text(TextId::ToolNeedsFile)
-                                  .arg(first, spec->command == ToolCommand::Render ? QStringLiteral(".kvg")
-                                                                                   : QStringLiteral(".kvr")));
+        return Refused(command, Text(TextId::ToolNeedsFile)
+                                    .arg(command, spec->command == ToolCommand::Render ? QStringLiteral(".kvg")
+                                                                                       : QStringLiteral(".kvr")));
     if (operands.size() > 1)
-        return Refused(first, Text(TextId::ToolOneFile).arg(first).arg(operands.size()));
+        return Refused(command, Text(TextId::ToolOneFile).arg(command).arg(operands.size()));
     if (operands.first().isEmpty())
-        return Refused(first, Text(TextId::ToolEmptyFileName));
+        return Refused(command, Text(TextId::ToolEmptyFileName));
     request.file = operands.first();
     return Accepted(request);
 }

@@ -23,7 +23,12 @@ enum class ToolCommand {
     Print,
     Summary,
     Meter,
-    Clock
+    Clock,
+    HistoryImport,
+    HistoryList,
+    HistoryExport,
+    HistoryCheck,
+    HistoryBackup
 };
 
 // kvr meter and kvr clock: the one command they send, checked before any
@@ -40,7 +45,9 @@ struct ToolRequest {
     ToolCommand command = ToolCommand::Help;
     // With Help: the command whose help is wanted; empty for the overview.
     QString helpTopic;
-    QString file;    // the .kvr (or .kvg) file of dump, stats, the exports, chart, render and print
+    QString file;      // the .kvr (or .kvg) file of dump, stats, the exports, chart, render and print;
+                       // the backup of history backup
+    QStringList files; // history import: the .kvr files, in order
     QString output;  // -o; empty: the default (standard output, or the title for download)
     QString capture; // --capture
     QString trace;   // --trace
@@ -55,8 +62,11 @@ struct ToolRequest {
     int chartKind = 0;            // chart: --kind, 5 main to 10 stacked bar
     std::optional<bool> byEvents; // chart: --by, true for events
     QSize size{800, 500}; // render: --size
-    int32_t fromDate = 0; // summary: --from as YYYYMMDD; 0: the default period's
-    int32_t toDate = 0;   // summary: --to
+    int32_t fromDate = 0; // summary, history export: --from as YYYYMMDD; 0: the default period's
+    int32_t toDate = 0;   // summary, history export: --to
+    QString historyFile;  // kvr --history FILE; empty: DefaultHistoryPath()
+    bool history = false; // download, summary: --history
+    QString meterSerial;  // summary --history, history export: --meter
     MeterAction meter;    // meter and clock
 };
 

@@ -32,3 +32,8 @@ int RunRender(ToolEnvironment& environment, const ToolRequest& request);
 int RunLogbook(ToolEnvironment& environment, const ToolRequest& request);
 int RunPrint(ToolEnvironment& environment, const ToolRequest& request);
 int RunSummary(ToolEnvironment& environment, const ToolRequest& request);
+int RunHistoryImport(ToolEnvironment& environment, const ToolRequest& request);
+int RunHistoryList(ToolEnvironment& environment, const ToolRequest& request);
+int RunHistoryExport(ToolEnvironment& environment, const ToolRequest& request);
+int RunHistoryCheck(ToolEnvironment& environment, const ToolRequest& request);
+int RunHistoryBackup(ToolEnvironment& environment, const ToolRequest& request);

@@ -132,25 +132,35 @@ ToolDocuments::ToolDocuments(SettingsCache& settings, Prompter& prompter, FileCh
 
 ToolDocuments::~ToolDocuments() = default;
 
-const Document* ToolDocuments::OpenDocument(const QString& file)
+const Document* ToolDocuments::OpenDocument(const QString& file, QByteArray* bytes)
 {
     if (file == QLatin1String("-"))
-        return LoadStream(STDIN_FILENO, QStringLiteral("standard input"));
-    if (!IsStream(file))
-        return m_manager.OpenDocumentFile(file);
+        return LoadStream(STDIN_FILENO, QStringLiteral("standard input"), bytes);
+    if (!IsStream(file)) {
+        const Document* document = m_manager.OpenDocumentFile(file);
+        if (document && bytes) {
+            QFile again(file);
+            if (!again.open(QIODevice::ReadOnly)) {
+                m_prompter.Warning(Text(TextId::DocumentOpenFailed).arg(file), again.errorString());
+                return nullptr;
+            }
+            *bytes = again.readAll();
+        }
+        return document;
+    }
     const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         m_prompter.Warning(Text(TextId::DocumentOpenFailed).arg(file), QString::fromLocal8Bit(std::strerror(errno)));
         return nullptr;
     }
-    const CKvrDoc* document = LoadStream(descriptor, file);
+    const CKvrDoc* document = LoadStream(descriptor, file, bytes);
     ::close(descriptor);
     return document;
 }
 
-const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
+const CKvrDoc* ToolDocuments::OpenReadings(const QString& file, QByteArray* bytes)
 {
-    const Document* document = OpenDocument(file);
+    const Document* document = OpenDocument(file, bytes);
     const auto* readings = dynamic_cast<const CKvrDoc*>(document);
     if (document && !readings)
         m_prompter.Warning(QStringLiteral("%1 is a chart, not a readings document.").arg(file),
@@ -158,7 +168,7 @@ const CKvrDoc* ToolDocuments::OpenReadings(const QString& file)
     return readings;
 }
 
-const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownName)
+const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownName, QByteArray* bytesRead)
 {
     // Only what the file's counts announce is read: whatever follows stays in the pipe.
     QFile stream;
@@ -183,5 +193,7 @@ const CKvrDoc* ToolDocuments::LoadStream(int descriptor, const QString& shownNam
         return nullptr;
     }
     m_streamed = std::move(document);
+    if (bytesRead)
+        *bytesRead = bytes;
     return dynamic_cast<const CKvrDoc*>(m_streamed.get());
 }

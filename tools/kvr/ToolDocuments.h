@@ -76,9 +76,10 @@ public:
     // standard input; it and a pipe are read to their end first, since a
     // document is loaded from bytes that are all there. Null when it did not
     // open; the message has been shown.
-    const CKvrDoc* OpenReadings(const QString& file);
+    // With `bytes`, also the file's bytes as they were read.
+    const CKvrDoc* OpenReadings(const QString& file, QByteArray* bytes = nullptr);
     // The same for either kind of document: a .kvg file opens as a chart.
-    const Document* OpenDocument(const QString& file);
+    const Document* OpenDocument(const QString& file, QByteArray* bytes = nullptr);
 
 private:
     class NoSaveQuestion : public SaveQuestion
@@ -87,7 +88,7 @@ private:
         SaveChoice AskToSave(const QString&) override { return SaveChoice::Cancel; }
     };
 
-    const CKvrDoc* LoadStream(int descriptor, const QString& shownName);
+    const CKvrDoc* LoadStream(int descriptor, const QString& shownName, QByteArray* bytesRead);
 
     Prompter& m_prompter;
     NoSaveQuestion m_saveQuestion;

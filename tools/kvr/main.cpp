@@ -43,6 +43,11 @@ int RunCommand(const ToolRequest& request, Prompter& prompter)
     case ToolCommand::Summary: return RunSummary(environment, request);
     case ToolCommand::Meter:
     case ToolCommand::Clock: return RunMeterTool(request, settings, prompter);
+    case ToolCommand::HistoryImport: return RunHistoryImport(environment, request);
+    case ToolCommand::HistoryList: return RunHistoryList(environment, request);
+    case ToolCommand::HistoryExport: return RunHistoryExport(environment, request);
+    case ToolCommand::HistoryCheck: return RunHistoryCheck(environment, request);
+    case ToolCommand::HistoryBackup: return RunHistoryBackup(environment, request);
     case ToolCommand::Help:
     case ToolCommand::Version: break;
     }
