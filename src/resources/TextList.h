@@ -730,3 +730,13 @@ KVR_TEXT(ToolClockSetNeedsTime, 104040, "clock set needs the time as \"YYYY-MM-D
 KVR_TEXT(ToolClockTimeRefused, 104041, "'%1' is no time of the form \"YYYY-MM-DD HH:MM:SS\" from 1980 to 2079")
 // kvr download: a folder that cannot take the new file
 KVR_TEXT(ToolDownloadFolderUnwritable, 104050, "A new file cannot be written in %1, so the meter was not asked.")
+// Accessibility: what the list's marks and the pane's figures say, and the empty workspace
+KVR_TEXT(SpokenValueLow, 105000, "%1 %2, low")
+KVR_TEXT(SpokenValueInTarget, 105001, "%1 %2, in target")
+KVR_TEXT(SpokenValueHigh, 105002, "%1 %2, high")
+KVR_TEXT(SpokenValueOverRange, 105003, "HIGH, over the meter's range")
+KVR_TEXT(SpokenPaneFigure, 105004, "%1: %2")
+KVR_TEXT(SpokenPaneFigureEmpty, 105005, "%1: none")
+KVR_TEXT(EmptyWorkspaceHint, 105010, "Press Ctrl+N to download your meter, or Ctrl+O to open a file")
+KVR_TEXT(EmptyWorkspaceNew, 105011, "&New (Meter Download)")
+KVR_TEXT(EmptyWorkspaceOpen, 105012, "&Open...")
