@@ -20,6 +20,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WAIT = 30.0  # seconds any one thing may take to appear on a loaded machine
 
@@ -36,6 +37,9 @@ def wait_for(find, what, seconds=WAIT):
     """Polls find() until it gives something; None after `seconds`."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        # Events from the bus arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             found = find()
         except Exception:  # the tree changes under us while the program starts
@@ -119,6 +123,10 @@ def table_checks(app, display, pid):
     check(spoken == expected, "each mark in words: %r" % spoken)
 
     # The keyboard alone: to the first row, then three rows more with Shift.
+    events = []
+    def heard(event):
+        events.append(event.type)
+    pyatspi.Registry.registerEventListener(heard, "object:selection-changed", "object:state-changed:selected")
     focus_window(display, pid)
     keys(display, "ctrl+Home", "shift+Down", "shift+Down", "shift+Down")
     selected = wait_for(lambda: list(table.getSelectedRows()) == [0, 1, 2, 3] and table.getSelectedRows(),
@@ -126,6 +134,10 @@ def table_checks(app, display, pid):
     check(selected is not None, "Shift+Down three times selects rows 0-3 (the table says %r, %d rows)"
           % (list(table.getSelectedRows()), table.nSelectedRows))
     check(table.nSelectedRows == 4, "4 selected rows counted")
+    wait_for(lambda: events, "a selection event", 10)
+    check(any(str(e).startswith("object:selection-changed") or str(e).startswith("object:state-changed:selected")
+              for e in events), "the change of selection is announced (%r)" % sorted(set(map(str, events))))
+    pyatspi.Registry.deregisterEventListener(heard, "object:selection-changed", "object:state-changed:selected")
     cell = table.getAccessibleAt(2, 6)
     check(cell.getState().contains(pyatspi.STATE_SELECTED), "a cell of a selected row is selected")
     keys(display, "Up")
