@@ -51,6 +51,7 @@ CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_document(document), m_prompter(prompter), m_model(new ReadingListModel(document, this))
 {
     ReadingListAccessible::Install();
+    setAccessibleName(Text(TextId::ReadingsListName));
     setModel(m_model);
     // The selection is kept by reading; see ReadingSelectionModel.
     QItemSelectionModel* qtSelection = selectionModel();

@@ -43,6 +43,7 @@ QLabel* CentredLabel(QWidget* parent, const QRect& place, const QString& text)
 
 CStatView::CStatView(QWidget* parent) : QWidget(parent)
 {
+    setAccessibleName(Text(TextId::StatisticsPaneName));
     const DialogUnits units(font());
     for (size_t i = 0; i < Places.size(); ++i) {
         const FieldPlace& place = Places[i];

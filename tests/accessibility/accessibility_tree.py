@@ -114,6 +114,7 @@ def table_checks(app, display, pid):
     check(table_node is not None, "the readings list is a table")
     if table_node is None:
         return
+    check(table_node.name == "Readings", "the table is named (%r)" % table_node.name)
     table = table_node.queryTable()
     check(table.nRows == 4, "the table has 4 rows (it says %d)" % table.nRows)
     check(table.nColumns == 8, "the table has 8 columns (it says %d)" % table.nColumns)

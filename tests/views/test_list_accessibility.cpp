@@ -79,6 +79,8 @@ void TestListAccessibility::keyboardSelectionReachesTheTable()
 
     QAccessibleTableInterface* table = Table(f);
     QVERIFY(table);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&f.List())->text(QAccessible::Name), QString("Readings"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&f.List())->role(), QAccessible::Table);
     QCOMPARE(table->rowCount(), 6);
     QCOMPARE(table->columnCount(), ReadingColumnCount);
     QCOMPARE(table->selectedRowCount(), 4);
@@ -175,6 +177,8 @@ void TestListAccessibility::paneFiguresCarryTheirLabels()
     QCOMPARE(f.Pane().FieldAccessibleName(CStatView::Average), QString("Average: 120.00"));
     QCOMPARE(f.Pane().FieldAccessibleName(CStatView::Median), QString("Median: 120.0"));
     QCOMPARE(f.Pane().FieldAccessibleName(CStatView::CoefVar), QString("Coeff. of Variation: 0.00%"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&f.Pane())->text(QAccessible::Name),
+             QString("Statistics of the selected readings"));
     QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(&f.Pane())->child(3);
     QVERIFY(figure);
     QCOMPARE(figure->text(QAccessible::Name), QString("Average: 120.00"));
