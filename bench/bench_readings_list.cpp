@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -134,6 +135,34 @@ int main(int argc, char** argv)
     bench::Report("sort by time, every other row selected", "std::stable_sort of the same keys",
                   bench::Measure(selectEveryOther, [&] { list.SortByColumn(5); }, {}, plainTimeSort), 1.5);
     std::printf("  (%u rows selected)\n", unsigned(list.SelectedCount()));
+    // What a screen reader asks after the sort: the table's count of
+    // selected rows, read from the same marks.
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&list)->tableInterface();
+    int spoken = 0;
+    bench::Report("sort by time, every other row selected, then the accessible table's count",
+                  "std::stable_sort of the same keys",
+                  bench::Measure(
+                      selectEveryOther,
+                      [&] {
+                          list.SortByColumn(5);
+                          spoken = table->selectedRowCount();
+                      },
+                      {}, plainTimeSort),
+                  1.5);
+    std::printf("  (the accessible table counts %d selected rows)\n", spoken);
+    std::vector<char> marks(ReadingCount);
+    for (size_t r = 0; r < marks.size(); r += 2)
+        marks[r] = 1;
+    bench::Report("the accessible table's selected rows", "one pass over a mark per row",
+                  bench::Measure(
+                      {}, [&] { spoken = int(table->selectedRows().size()); }, {},
+                      [&] {
+                          QList<int> rows;
+                          for (size_t r = 0; r < marks.size(); ++r)
+                              if (marks[r])
+                                  rows.append(int(r));
+                          spoken = int(rows.size());
+                      }));
 
     // And what that selection costs afterwards.
     bench::Report("pane refresh over that selection", "one pass and a sort of the values",

@@ -13,7 +13,9 @@
 
 #include "app/CommandPictures.h"
 #include "app/CommandRouting.h"
+#include "app/DialogTitles.h"
 #include "app/DocumentFrame.h"
+#include "app/EmptyWorkspaceHint.h"
 #include "app/HelpWindow.h"
 #include "app/KeyLocks.h"
 #include "app/MainMenuBar.h"
@@ -81,9 +83,12 @@ CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
                               [this](int command) { return IsChecked(command); });
     m_menus->Show(MenuResource::NoDocument);
     BuildAccelerators();
+    m_emptyHint = new EmptyWorkspaceHint(
+        *m_windows, [this](int command) { RunCommand(command); }, [this] { return m_windows->Frames().empty(); });
     connect(m_windows, &DocumentWindowArea::ActiveWindowChanged, this, &CMainFrame::ActiveWindowChanged);
     connect(m_windows, &DocumentWindowArea::CommandStatesChanged, m_commands, &CommandRouting::UpdateStates);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new DialogTitles(this));
 }
 
 CMainFrame::~CMainFrame()
@@ -180,6 +185,7 @@ int CMainFrame::CurrentMenuResource() const
 
 void CMainFrame::ActiveWindowChanged()
 {
+    m_emptyHint->Update();
     const DocumentFrame* frame = m_windows->ActiveFrame();
     m_menus->Show(frame ? frame->MenuResource() : MenuResource::NoDocument);
     const Document* document = frame ? frame->GetDocument() : nullptr;

@@ -11,6 +11,7 @@ class CommandRouting;
 class DocumentFrame;
 class DocumentManager;
 class DocumentTemplate;
+class EmptyWorkspaceHint;
 class HelpWindow;
 class MainMenuBar;
 class ProfileStore;
@@ -105,6 +106,7 @@ private:
     QLabel* m_numIndicator = nullptr;
     QLabel* m_scrollIndicator = nullptr;
     HelpWindow* m_help = nullptr;
+    EmptyWorkspaceHint* m_emptyHint = nullptr;
     bool m_placed = false; // shown at least once, so its placement is worth keeping
     QSize m_defaultAreaSize;
     QString m_title; // the title the window shows, whatever a maximised document window makes of it

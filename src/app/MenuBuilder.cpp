@@ -1,19 +1,39 @@
 #include "app/MenuBuilder.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "app/CommandPictures.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
+#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandPrompts.h"
 #include "resources/Menus.h"
 
 namespace {
+// The key the menu shows beside an item: the one its text names after the
+// tab, else the window's first key for the command.
+QKeySequence ShownShortcut(int command, const QString& keys)
+{
+    if (!keys.isEmpty())
+        return QKeySequence(keys, QKeySequence::PortableText);
+    for (const Accelerator& accelerator : Accelerators())
+        if (accelerator.Command == command)
+            return QKeySequence(QString::fromLatin1(accelerator.Keys), QKeySequence::PortableText);
+    return QKeySequence();
+}
+
 void AddCommand(QMenu* menu, int command, const QString& text, const std::function<void(int)>& run)
 {
-    QAction* action = menu->addAction(text);
+    // The name is the text and the shortcut the shortcut: a tab in the text
+    // would reach a screen reader as part of the name.
+    QAction* action = menu->addAction(MenuItemName(text));
+    action->setShortcut(ShownShortcut(command, text.section(u'\t', 1)));
+    // The main window's keys send the commands; the menu's own copy of a
+    // key would make it ambiguous there.
+    action->setShortcutContext(Qt::WidgetShortcut);
     action->setData(command);
     action->setIcon(CommandPicture(command));
     if (const int prompt = CommandPrompt(command))
@@ -57,6 +77,11 @@ QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<vo
 int ActionCommand(const QAction* action)
 {
     return action->menu() ? 0 : action->data().toInt();
+}
+
+QString MenuItemName(const QString& text)
+{
+    return text.section(u'\t', 0, 0);
 }
 
 QString NumberedMenuText(int number, const QString& name)

@@ -16,6 +16,10 @@ struct MenuEntry;
 // time the menu opens.
 QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<void(int)>& run);
 
+// A menu table's text without the shortcut that follows its tab; the
+// shortcut goes on the action as its shortcut.
+QString MenuItemName(const QString& text);
+
 // The command number an action sends; 0 for separators and submenus.
 int ActionCommand(const QAction* action);
 

@@ -17,22 +17,28 @@ DownloadTypeDialog::DownloadTypeDialog(QWidget* parent)
 {
     setWindowTitle(Text(TextId::DownloadTypeCaption));
     const DialogUnits units(font());
-    // The buttons keep their place but grow to their texts: the system's
-    // font may be wider than the one the layout was made for.
+    // The buttons keep their place but grow to their texts, and the ones
+    // below make room: the system's font or theme may be larger than the
+    // one the layout was made for.
     int buttonWidth = units.X(58);
-    for (const QPushButton* button : {m_datalog, m_insulin, m_cancel})
+    int buttonHeight = units.Y(14);
+    for (const QPushButton* button : {m_datalog, m_insulin, m_cancel}) {
         buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+        buttonHeight = std::max(buttonHeight, button->sizeHint().height());
+    }
     const int buttonX = units.X(159);
-    const int buttonHeight = units.Y(14);
-    setFixedSize(buttonX + buttonWidth + units.X(7), units.Y(66));
+    const int datalogY = units.Y(7);
+    const int insulinY = std::max(units.Y(22), datalogY + buttonHeight + units.Y(1));
+    const int cancelY = std::max(units.Y(45), insulinY + buttonHeight + units.Y(9));
+    setFixedSize(buttonX + buttonWidth + units.X(7), std::max(units.Y(66), cancelY + buttonHeight + units.Y(7)));
     m_reminder->setGeometry(units.Rect(7, 7, 134, 46));
     m_reminder->setTextFormat(Qt::PlainText);
     m_reminder->setWordWrap(true);
     m_reminder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reminder->setText(Text(TextId::CableQuestionDownloadType));
-    m_datalog->setGeometry(buttonX, units.Y(7), buttonWidth, buttonHeight);
-    m_insulin->setGeometry(buttonX, units.Y(22), buttonWidth, buttonHeight);
-    m_cancel->setGeometry(buttonX, units.Y(45), buttonWidth, buttonHeight);
+    m_datalog->setGeometry(buttonX, datalogY, buttonWidth, buttonHeight);
+    m_insulin->setGeometry(buttonX, insulinY, buttonWidth, buttonHeight);
+    m_cancel->setGeometry(buttonX, cancelY, buttonWidth, buttonHeight);
     m_insulin->setEnabled(false);
     m_datalog->setDefault(true);
     connect(m_datalog, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include "print/ReadingsPrint.h"
 #include "resources/CommandIds.h"
 #include "settings/SettingsCache.h"
+#include "views/ReadingListAccessible.h"
 #include "views/ReadingListModel.h"
 #include "views/ReadingRowPainter.h"
 #include "views/ReadingSelectionModel.h"
@@ -48,6 +50,8 @@ const char* UnitName(int32_t unit)
 CKvrView::CKvrView(CKvrDoc& document, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_document(document), m_prompter(prompter), m_model(new ReadingListModel(document, this))
 {
+    ReadingListAccessible::Install();
+    setAccessibleName(Text(TextId::ReadingsListName));
     setModel(m_model);
     // The selection is kept by reading; see ReadingSelectionModel.
     QItemSelectionModel* qtSelection = selectionModel();
@@ -136,6 +140,18 @@ void CKvrView::OnSelectionChanged()
     // The selection model names no rows: every visible one may have changed.
     viewport()->update();
     RefreshStatisticsPane();
+    if (QAccessible::isActive()) {
+        // Assistive technology learns of the change and hears the state of
+        // the row it is on; which other rows changed is not worth finding.
+        QAccessibleEvent within(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&within);
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            QAccessibleEvent cell(this, QAccessible::Selection);
+            cell.setChild((current.row() + 1) * ReadingColumnCount + current.column());
+            QAccessible::updateAccessibility(&cell);
+        }
+    }
     emit SelectionChanged();
 }
 
@@ -200,6 +216,20 @@ void CKvrView::PreviewReadings()
     ReadingsPrint print(MakeReport(), m_document.GetSettings().GetPrintChoice(), m_prompter);
     print.SetName(m_document.GetTitle());
     m_printing->Preview(this, print);
+}
+
+bool CKvrView::IsRowSelected(int row) const
+{
+    return m_selection->IsRowSelected(row);
+}
+
+void CKvrView::SelectRow(int row, bool selected)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid())
+        return;
+    m_selection->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                   QItemSelectionModel::Rows);
 }
 
 uint32_t CKvrView::SelectedCount() const

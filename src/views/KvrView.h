@@ -53,6 +53,10 @@ public:
     void PrintReadings();
     void PreviewReadings();
 
+    bool IsRowSelected(int row) const;
+    // Adds the row to the selection or takes it away, as a Ctrl+click does.
+    void SelectRow(int row, bool selected);
+
     // ReadingSelection: the selected rows, top to bottom.
     uint32_t SelectedCount() const override;
     std::vector<ReadingIndex> SelectedReadings() const override;

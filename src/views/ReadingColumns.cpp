@@ -97,6 +97,26 @@ QString ReadingCellText(const CKvrDoc& document, int column, ReadingIndex r)
     return ReadingCellText(shown, ShownReadingOf(document, shown.Shown.Unit, r), column);
 }
 
+QString SpokenReadingValue(const ShownReadings& shown, const ShownReading& reading)
+{
+    if (reading.OverRange)
+        return Text(TextId::SpokenValueOverRange);
+    int text = TextId::SpokenValueInTarget;
+    switch (MarkOf(reading, shown.Shown.Target)) {
+    case ReadingMark::Low: text = TextId::SpokenValueLow; break;
+    case ReadingMark::Target: text = TextId::SpokenValueInTarget; break;
+    case ReadingMark::High: text = TextId::SpokenValueHigh; break;
+    }
+    const QString unit = Text(shown.Shown.Unit == GlucoseUnit::MgdL ? TextId::UnitMgdl : TextId::UnitMmol);
+    return Text(text).arg(ReadingCellText(shown, reading, 6).trimmed(), unit);
+}
+
+QString SpokenReadingValue(const CKvrDoc& document, ReadingIndex r)
+{
+    const ShownReadings shown = MakeShownHeader(document);
+    return SpokenReadingValue(shown, ShownReadingOf(document, shown.Shown.Unit, r));
+}
+
 int64_t ReadingSortKey(const CKvrDoc& document, int column, ReadingIndex r)
 {
     const auto monthFirst = [&document] { return ShownSettingsOf(document).Order == DateOrder::MonthDayYear; };

@@ -70,6 +70,9 @@ QVariant ReadingListModel::data(const QModelIndex& index, int role) const
         return ReadingCellText(m_document, index.column(), ReadingAt(index.row()));
     if (role == Qt::TextAlignmentRole)
         return int(ReadingColumnLayoutOf(index.column()).Alignment | Qt::AlignVCenter);
+    // The mark is only painted: the value cell says it in words.
+    if (role == Qt::AccessibleTextRole && index.column() == ReadingValueColumn)
+        return SpokenReadingValue(m_document, ReadingAt(index.row()));
     return {};
 }
 

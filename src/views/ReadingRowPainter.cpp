@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "document/KvrDoc.h"
+#include "resources/Contrast.h"
 
 namespace {
 // Column 0's number starts this far in, clear of the mark.
@@ -13,28 +14,31 @@ constexpr int NumberIndent = 15;
 // Cell texts keep this far from each edge of their column.
 constexpr int CellMargin = 2;
 
-const QColor LowColour(0, 0, 255);
-const QColor TargetColour(0, 255, 0);
-const QColor HighColour(255, 0, 0);
-
-void PaintMark(QPainter& painter, ReadingMark mark, int top, const QColor& window)
+Rgb ToRgb(const QColor& colour)
 {
+    const QColor rgb = colour.toRgb();
+    return {uint8_t(rgb.red()), uint8_t(rgb.green()), uint8_t(rgb.blue())};
+}
+
+void PaintMark(QPainter& painter, ReadingMark mark, int top, const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Base);
+    const QColor colour = ReadingMarkColour(mark, window);
     // Rectangles as left, top, width, height; the box is x 3..12, y top+3..top+12.
     painter.fillRect(QRect(3, top + 3, 10, 10), window);
     const QRect bar(5, top + 7, 6, 3);
     switch (mark) {
-    case ReadingMark::Low:
-        painter.fillRect(bar, LowColour);
-        break;
+    case ReadingMark::Low: painter.fillRect(bar, colour); break;
     case ReadingMark::High:
-        painter.fillRect(bar, HighColour);
-        painter.fillRect(QRect(7, top + 5, 2, 7), HighColour);
+        painter.fillRect(bar, colour);
+        painter.fillRect(QRect(7, top + 5, 2, 7), colour);
         break;
     case ReadingMark::Target:
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(TargetColour);
+        // The text colour: black on a light list, and still seen on a dark one.
+        painter.setPen(QPen(palette.color(QPalette::Text), 0));
+        painter.setBrush(colour);
         // An outlined integer rectangle covers one pixel more each way: x 5..10.
         painter.drawEllipse(QRect(5, top + 5, 5, 5));
         painter.restore();
@@ -42,6 +46,18 @@ void PaintMark(QPainter& painter, ReadingMark mark, int top, const QColor& windo
     }
 }
 } // namespace
+
+QColor ReadingMarkColour(ReadingMark mark, const QColor& background)
+{
+    Rgb wanted;
+    switch (mark) {
+    case ReadingMark::Low: wanted = {0, 0, 255}; break;
+    case ReadingMark::Target: wanted = {0, 255, 0}; break;
+    case ReadingMark::High: wanted = {255, 0, 0}; break;
+    }
+    const Rgb readable = ReadableColour(wanted, ToRgb(background));
+    return QColor(readable.R, readable.G, readable.B);
+}
 
 QString FitCellText(const QString& text, const QFontMetrics& metrics, int available)
 {
@@ -89,5 +105,5 @@ void PaintReadingRow(QPainter& painter, const CKvrDoc& document, const ReadingRo
     }
     painter.restore();
 
-    PaintMark(painter, MarkOf(reading, shown.Shown.Target), rect.top(), palette.color(QPalette::Base));
+    PaintMark(painter, MarkOf(reading, shown.Shown.Target), rect.top(), palette);
 }

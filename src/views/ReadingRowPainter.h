@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include <QColor>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -19,6 +20,11 @@ class QWidget;
 // The text cut to fit `available` pixels: characters come off the end
 // until it fits; if any had to go, one more goes and "..." is appended.
 QString FitCellText(const QString& text, const QFontMetrics& metrics, int available);
+
+// The colour of a low (blue), target (green) or high (red) mark drawn on
+// `background`: the pure colour where it keeps 3:1 against it, else the
+// nearest of its hue that does (a lighter blue on a dark list).
+QColor ReadingMarkColour(ReadingMark mark, const QColor& background);
 
 // One row of the readings list as it is painted, in the list's viewport.
 struct ReadingRowPaint {

@@ -43,11 +43,16 @@ QLabel* CentredLabel(QWidget* parent, const QRect& place, const QString& text)
 
 CStatView::CStatView(QWidget* parent) : QWidget(parent)
 {
+    setAccessibleName(Text(TextId::StatisticsPaneName));
     const DialogUnits units(font());
     for (size_t i = 0; i < Places.size(); ++i) {
         const FieldPlace& place = Places[i];
-        CentredLabel(this, units.Rect(FieldX, place.LabelY, FieldWidth, LabelHeight), Text(place.LabelText));
+        QLabel* label =
+            CentredLabel(this, units.Rect(FieldX, place.LabelY, FieldWidth, LabelHeight), Text(place.LabelText));
         m_values[i] = CentredLabel(this, units.Rect(FieldX, place.ValueY, FieldWidth, ValueHeight), QString());
+        // The label names its figure for assistive technology as well.
+        label->setBuddy(m_values[i]);
+        SetFieldText(i, QString());
     }
     m_formSize = QSize(units.X(FormWidth), units.Y(FormHeight));
     setMinimumSize(0, 0);
@@ -72,13 +77,31 @@ QString CStatView::FieldText(Field field) const
     return FieldLabel(field)->text();
 }
 
+void CStatView::SetFieldText(size_t place, const QString& text)
+{
+    m_values[place]->setText(text);
+    // A screen reader meets the figure alone: it carries its label.
+    const QString label = Text(Places[place].LabelText);
+    m_values[place]->setAccessibleName(text.isEmpty() ? Text(TextId::SpokenPaneFigureEmpty).arg(label)
+                                                      : Text(TextId::SpokenPaneFigure).arg(label, text));
+}
+
 void CStatView::ShowTexts(const StatisticsPaneTexts& texts)
 {
-    FieldLabel(SetSize)->setText(texts.SetSize);
-    FieldLabel(Average)->setText(texts.Average);
-    FieldLabel(Minimum)->setText(texts.Minimum);
-    FieldLabel(Maximum)->setText(texts.Maximum);
-    FieldLabel(Median)->setText(texts.Median);
-    FieldLabel(StdDev)->setText(texts.StdDev);
-    FieldLabel(CoefVar)->setText(texts.CoefVar);
+    for (size_t i = 0; i < Places.size(); ++i) {
+        switch (Places[i].Field) {
+        case SetSize: SetFieldText(i, texts.SetSize); break;
+        case Average: SetFieldText(i, texts.Average); break;
+        case Minimum: SetFieldText(i, texts.Minimum); break;
+        case Maximum: SetFieldText(i, texts.Maximum); break;
+        case Median: SetFieldText(i, texts.Median); break;
+        case StdDev: SetFieldText(i, texts.StdDev); break;
+        case CoefVar: SetFieldText(i, texts.CoefVar); break;
+        }
+    }
+}
+
+QString CStatView::FieldAccessibleName(Field field) const
+{
+    return FieldLabel(field)->accessibleName();
 }

@@ -30,11 +30,14 @@ public:
 
     void ShowTexts(const StatisticsPaneTexts& texts);
     QString FieldText(Field field) const;
+    // What assistive technology reads: the label and the figure.
+    QString FieldAccessibleName(Field field) const;
 
     QSize sizeHint() const override;
 
 private:
     QLabel* FieldLabel(Field field) const;
+    void SetFieldText(size_t place, const QString& text);
 
     std::array<QLabel*, 7> m_values{};
     QSize m_formSize;

@@ -115,10 +115,11 @@ inline QStringList VisibleItems(QMenu* menu)
     return items;
 }
 
+// The item of a menu table's text: its name is the text before the tab.
 inline QAction* MenuItem(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
-        if (action->text() == text)
+        if (action->text() == text.section(u'\t', 0, 0))
             return action;
     return nullptr;
 }

@@ -84,25 +84,43 @@ void TestAppTables::everyMenuTextExists()
 
 void TestAppTables::readingsFileMenuInFull()
 {
-    const QStringList expected{
-        "&New (Meter Download)\tCtrl+N (57600)", "&Open...\tCtrl+O (57601)", "&Close (57602)",
-        "&Save\tCtrl+S (57603)", "Save &As... (57604)", "-", "Sen&d... (57612)", "-", "Log Book Format:",
-        "  Export... (32794)", "  Print... (32795)", "-", "&Export To Comma-Delimited:", "  &Newest First (108)",
-        "  &Oldest First (109)", "Export To Text (ASCII)... (32781)", "Export To CSV... (33101)", "-",
-        "&Print...\tCtrl+P (57607)",
-        "Print Pre&view (57609)", "P&rint Setup... (57606)", "-", "[recent files]", "-", "E&xit (57665)"};
+    const QStringList expected{"&New (Meter Download)\tCtrl+N (57600)",
+                               "&Open...\tCtrl+O (57601)",
+                               "&Close (57602)",
+                               "&Save\tCtrl+S (57603)",
+                               "Save &As... (57604)",
+                               "-",
+                               "Sen&d... (57612)",
+                               "-",
+                               "&Log Book Format:",
+                               "  &Export... (32794)",
+                               "  &Print... (32795)",
+                               "-",
+                               "&Export To Comma-Delimited:",
+                               "  &Newest First (108)",
+                               "  &Oldest First (109)",
+                               "Export To Text (ASC&II)... (32781)",
+                               "Export &To CSV... (33101)",
+                               "-",
+                               "&Print...\tCtrl+P (57607)",
+                               "Print Pre&view (57609)",
+                               "P&rint Setup... (57606)",
+                               "-",
+                               "[recent files]",
+                               "-",
+                               "E&xit (57665)"};
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Readings), TextId::MenuFile)->Items), expected);
 }
 
 void TestAppTables::graphMenuIsTheReadingsMenuWithoutItsOwnItems()
 {
     QStringList readingsFile = Outline(Find(MenuBar(MenuResource::Readings), TextId::MenuFile)->Items);
-    const int logbook = readingsFile.indexOf("Log Book Format:");
+    const int logbook = readingsFile.indexOf("&Log Book Format:");
     readingsFile.remove(logbook, 4); // the submenu, its two items and the separator after it
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuFile)->Items), readingsFile);
 
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuView)->Items),
-             (QStringList{"&Chart Properties (32787)", "-", "Toolbar (59392)", "Status Bar (59393)"}));
+             (QStringList{"&Chart Properties (32787)", "-", "T&oolbar (59392)", "St&atus Bar (59393)"}));
     for (int menu : {TextId::MenuEdit, TextId::MenuWindow})
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items),
                  Outline(Find(MenuBar(MenuResource::Readings), menu)->Items));
@@ -141,7 +159,7 @@ void TestAppTables::meterModeSubmenusEndWithTheirDisplayItem()
     }
     const std::vector<MenuEntry>& languages = mode->Items.back().Items;
     QCOMPARE(Text(languages[0].Text), QStringLiteral("&English"));
-    QCOMPARE(Text(languages[18].Text), QStringLiteral("British"));
+    QCOMPARE(Text(languages[18].Text), QStringLiteral("&British"));
     QCOMPARE(languages[18].Command, 248);
     QCOMPARE(Text(mode->Items.front().Items[15].Text), QStringLiteral("CODE 16"));
 }
@@ -154,7 +172,7 @@ void TestAppTables::acceleratorsAreValidKeys()
         QVERIFY2(sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown, accelerator.Keys);
         QVERIFY2(keys.insert(sequence.toString()).second, accelerator.Keys);
     }
-    QCOMPARE(keys.size(), std::size_t(17));
+    QCOMPARE(keys.size(), std::size_t(18)); // the table of the menus and Ctrl+Q
 }
 
 void TestAppTables::toolbarButtonsHavePicturesAndTips()

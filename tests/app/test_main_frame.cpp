@@ -150,7 +150,7 @@ void TestMainFrame::menusFollowTheActiveWindow_data()
     QTest::addColumn<Window>("window");
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QStringList>("viewItems");
-    const QStringList bars{"Toolbar", "Status Bar"};
+    const QStringList bars{"T&oolbar", "St&atus Bar"};
     QTest::newRow("no window") << Window::None << QStringList{"&File", "&View", "&Options", "&Help"} << bars;
     QTest::newRow("readings")
         << Window::Readings << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
@@ -175,7 +175,7 @@ void TestMainFrame::menusFollowTheActiveWindow()
     QCOMPARE(VisibleItems(TopLevelMenu(f.Frame(), TextId::MenuView)), viewItems);
     // Only readings windows have the logbook.
     const QStringList fileItems = WithoutTabs(VisibleItems(TopLevelMenu(f.Frame(), TextId::MenuFile)));
-    QCOMPARE(fileItems.contains("Log Book Format"), window == Window::Readings);
+    QCOMPARE(fileItems.contains("&Log Book Format"), window == Window::Readings);
     QCOMPARE(fileItems.contains("E&xit"), true);
 }
 
@@ -575,8 +575,8 @@ void TestMainFrame::csvExportFromTheFileMenu()
     const QStringList items = WithoutTabs(VisibleItems(file));
     const qsizetype textExport = items.indexOf(Text(TextId::MenuExportText));
     QVERIFY(textExport >= 0);
-    QCOMPARE(items.value(textExport + 1), "Export To CSV...");
-    QAction* csv = MenuItem(file, "Export To CSV...");
+    QCOMPARE(items.value(textExport + 1), "Export &To CSV...");
+    QAction* csv = MenuItem(file, "Export &To CSV...");
     QVERIFY(csv && csv->isEnabled());
 
     const QString path = f.folder.filePath("readings.csv");

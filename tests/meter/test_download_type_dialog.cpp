@@ -14,6 +14,7 @@ private slots:
     void looksAsItShould();
     void choice_data();
     void choice();
+    void buttonTextsAreWholeUnderAStyleSheet();
 };
 
 void TestDownloadTypeDialog::looksAsItShould()
@@ -31,6 +32,24 @@ void TestDownloadTypeDialog::looksAsItShould()
     QVERIFY(!dialog.InsulinButton()->isEnabled());
     for (QWidget* child : dialog.findChildren<QWidget*>())
         QVERIFY(dialog.rect().contains(child->geometry()));
+}
+
+void TestDownloadTypeDialog::buttonTextsAreWholeUnderAStyleSheet()
+{
+    // A theme's style sheet polishes the buttons only when they are shown;
+    // a size taken before that cuts "Insulin + Datalog".
+    qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 18px; font-size: 15px; }"));
+    {
+        DownloadTypeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton* button : {dialog.DatalogButton(), dialog.InsulinButton(), dialog.CancelButton()}) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+            QVERIFY(dialog.rect().contains(button->geometry()));
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestDownloadTypeDialog::choice_data()

@@ -36,7 +36,8 @@ std::vector<ReadingIndex> Numbers(std::initializer_list<ReadingIndex> list)
 }
 
 const QColor Blue(0, 0, 255);
-const QColor Green(0, 255, 0);
+// On the white list the green is darkened just enough to keep 3:1.
+const QColor Green(0, 173, 0);
 const QColor Red(255, 0, 0);
 
 // The list shown in a window narrower than its columns, so that it can
