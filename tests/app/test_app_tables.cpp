@@ -86,7 +86,8 @@ void TestAppTables::readingsFileMenuInFull()
 {
     const QStringList expected{
         "&New (Meter Download)\tCtrl+N (57600)", "&Open...\tCtrl+O (57601)", "&Close (57602)",
-        "&Save\tCtrl+S (57603)", "Save &As... (57604)", "-", "Sen&d... (57612)", "-", "Log Book Format:",
+        "&Save\tCtrl+S (57603)", "Save &As... (57604)", "-", "Add To &History (33110)", "Open H&istory... (33111)",
+        "-", "Sen&d... (57612)", "-", "Log Book Format:",
         "  Export... (32794)", "  Print... (32795)", "-", "&Export To Comma-Delimited:", "  &Newest First (108)",
         "  &Oldest First (109)", "Export To Text (ASCII)... (32781)", "Export To CSV... (33101)", "-",
         "&Print...\tCtrl+P (57607)",
