@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDesktopServices>
+#include <QStatusBar>
 #include <QUrl>
 
 #include "app/AboutBox.h"
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/DialogCommands.h"
 #include "app/GraphDocuments.h"
+#include "app/HistoryCommands.h"
 #include "app/MailTool.h"
 #include "app/MainFrame.h"
 #include "app/ProfileRecentFiles.h"
@@ -109,6 +111,7 @@ bool CKvrApp::InitInstance(const QStringList& arguments)
         return false;
     m_fileCommands = std::make_unique<FileCommands>(*m_documents, [this] { return m_mainFrame->ActiveDocument(); });
     m_mainFrame->SetApplicationTargets({this, m_fileCommands.get(), m_dialogCommands.get()});
+    CreateHistoryCommands();
     m_documents->SetWindows(&m_mainFrame->Windows());
 
     // 6. The file types are known to the desktop through the installed
@@ -195,6 +198,38 @@ Document* CKvrApp::OpenGraphDocument(int kind, CKvrDoc& document)
     return graph;
 }
 
+void CKvrApp::CreateHistoryCommands()
+{
+    HistoryCommands::Hooks hooks;
+    hooks.ActiveDocument = [this] { return m_mainFrame->ActiveDocument(); };
+    hooks.NewDocument = [this](std::function<bool(CKvrDoc&)> fill) {
+        return NewFilledReadingsDocument(std::move(fill));
+    };
+    hooks.ShowStatus = [this](const QString& text) {
+        if (text.isEmpty())
+            m_mainFrame->statusBar()->clearMessage();
+        else
+            m_mainFrame->statusBar()->showMessage(text);
+    };
+    hooks.Owner = [this] { return m_mainFrame.get(); };
+    m_history = std::make_unique<HistoryCommands>(m_services.Profile, m_services.Messages, std::move(hooks));
+    m_mainFrame->AddApplicationTarget(m_history.get());
+}
+
+void CKvrApp::NewDownload()
+{
+    if (Document* document = m_documents->NewDocument(*m_readingsTemplate))
+        m_history->KeepDownload(static_cast<CKvrDoc&>(*document));
+}
+
+CKvrDoc* CKvrApp::NewFilledReadingsDocument(std::function<bool(CKvrDoc&)> fill)
+{
+    m_download.Fill = std::move(fill);
+    Document* document = m_documents->NewDocument(*m_readingsTemplate);
+    m_download.Fill = nullptr;
+    return static_cast<CKvrDoc*>(document);
+}
+
 void CKvrApp::RefreshReadingViews()
 {
     if (!m_documents || !m_readingsTemplate)
@@ -240,7 +275,7 @@ CommandState CKvrApp::QueryCommand(int id) const
 void CKvrApp::OnCommand(int id)
 {
     switch (id) {
-    case CommandId::FileNew: m_documents->NewDocument(*m_readingsTemplate); break;
+    case CommandId::FileNew: NewDownload(); break;
     case CommandId::FilePrintSetup: m_services.Printing.PageSetup(m_mainFrame.get()); break;
     case CommandId::HelpAbout: ShowAbout(); break;
     case CommandId::WebPage: OpenWebPage(); break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class DocumentManager;
 class DocumentTemplate;
 class FileChooser;
 class FileCommands;
+class HistoryCommands;
 class MailTool;
 class ProfileRecentFiles;
 class PrintService;
@@ -106,6 +108,12 @@ private:
     // The size of a readings window that shows all of its list and pane.
     QSize ReadingsWindowSize();
     void OpenWebPage();
+    // "Add To History" and "Open History...", and the history after each download.
+    void CreateHistoryCommands();
+    // "New (Meter Download)"; the download then goes into the history.
+    void NewDownload();
+    // A readings document filled by `fill` instead of the meter.
+    CKvrDoc* NewFilledReadingsDocument(std::function<bool(CKvrDoc&)> fill);
     void ShowAbout();
 
     Services m_services;
@@ -117,14 +125,23 @@ private:
     // Documents outlive the main window, whose views refer to them.
     std::unique_ptr<DocumentManager> m_documents;
     std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<HistoryCommands> m_history;
     std::unique_ptr<CMainFrame> m_mainFrame;
     const DocumentTemplate* m_readingsTemplate = nullptr;
     const DocumentTemplate* m_graphTemplate = nullptr;
     // The download is installed after start-up (it needs the main window),
     // so documents are given this, which runs the one installed at the time.
     struct InstalledDownload : DownloadRunner {
-        int RunDownload(CKvrDoc& document) override { return Installed ? Installed->RunDownload(document) : 0; }
+        int RunDownload(CKvrDoc& document) override
+        {
+            // A fill that fails has said why: nothing more to say (-1, as cancelled).
+            if (Fill)
+                return Fill(document) ? 1 : -1;
+            return Installed ? Installed->RunDownload(document) : 0;
+        }
         DownloadRunner* Installed = nullptr;
+        // Parked while a readings document from the history is made.
+        std::function<bool(CKvrDoc&)> Fill;
     };
     InstalledDownload m_download;
     CKvrDoc* m_documentForNextGraph = nullptr;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DocLoadPropertyPage.h"
+#include "dialogs/HistoryPropertyPage.h"
 #include "dialogs/PortPropPage.h"
 #include "dialogs/PrintPropertyPage.h"
 #include "dialogs/TargetPropertyPage.h"
@@ -22,17 +23,19 @@ COptionsPropertySheet::COptionsPropertySheet(SettingsCache& settings, Prompter& 
     , m_targetPage(new CTargetPropertyPage(m_state.Target()))
     , m_printPage(new CPrintPropertyPage(m_state.Print()))
     , m_docLoadPage(new CDocLoadPropertyPage(m_state.DocLoad()))
+    , m_historyPage(new CHistoryPropertyPage(m_state.History()))
     , m_ok(new QPushButton(Text(TextId::ButtonOk), this))
     , m_cancel(new QPushButton(Text(TextId::ButtonCancel), this))
     , m_apply(new QPushButton(Text(TextId::ButtonApply), this))
 {
     setWindowTitle(Text(TextId::SettingsCaption));
     setModal(true);
-    m_pages = {m_portPage, m_targetPage, m_printPage, m_docLoadPage};
+    m_pages = {m_portPage, m_targetPage, m_printPage, m_docLoadPage, m_historyPage};
     m_tabs->addTab(m_portPage, Text(TextId::TabSerialPort));
     m_tabs->addTab(m_targetPage, Text(TextId::TabTarget));
     m_tabs->addTab(m_printPage, Text(TextId::TabPrinting));
     m_tabs->addTab(m_docLoadPage, Text(TextId::TabDocumentDisplay));
+    m_tabs->addTab(m_historyPage, Text(TextId::TabHistory));
     for (OptionsPageWidget* page : m_pages)
         connect(page, &OptionsPageWidget::changed, this, &COptionsPropertySheet::UpdateApply);
 

@@ -9,6 +9,7 @@
 #include "dialogs/SerialDevices.h"
 
 class CDocLoadPropertyPage;
+class CHistoryPropertyPage;
 class CPortPropPage;
 class CPrintPropertyPage;
 class CTargetPropertyPage;
@@ -17,7 +18,7 @@ class QPushButton;
 class QTabWidget;
 
 // "Settings...": the serial port, the application's targets, what Print
-// prints and how readings documents are shown. Modal over its owner; the
+// prints, how readings documents are shown and the readings history. Modal over its owner; the
 // first page is chosen when it opens.
 class COptionsPropertySheet : public QDialog
 {
@@ -35,6 +36,7 @@ public:
     CTargetPropertyPage* TargetPage() const { return m_targetPage; }
     CPrintPropertyPage* PrintPage() const { return m_printPage; }
     CDocLoadPropertyPage* DocLoadPage() const { return m_docLoadPage; }
+    CHistoryPropertyPage* HistoryPage() const { return m_historyPage; }
     OptionsSheetState& State() { return m_state; }
 
 private:
@@ -48,6 +50,7 @@ private:
     CTargetPropertyPage* m_targetPage;
     CPrintPropertyPage* m_printPage;
     CDocLoadPropertyPage* m_docLoadPage;
+    CHistoryPropertyPage* m_historyPage;
     std::array<OptionsPageWidget*, OptionsSheetState::PageCount> m_pages{};
     QPushButton* m_ok;
     QPushButton* m_cancel;

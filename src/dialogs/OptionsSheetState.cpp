@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/HistoryPlace.h"
 #include "dialogs/TargetSpinText.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
@@ -144,6 +145,44 @@ void DocLoadPageState::Store()
     m_stored = m_shown;
 }
 
+HistoryPageState::HistoryPageState(SettingsCache& settings) : m_settings(settings), m_store(settings.Store())
+{
+}
+
+void HistoryPageState::Load()
+{
+    m_shownKeep = m_storedKeep = ReadKeepDownloadsInHistory(m_store);
+    m_shownFile = m_storedFile = ReadHistoryFile(m_store);
+}
+
+QString HistoryPageState::FileInUse() const
+{
+    return HistoryPathFor(m_shownFile);
+}
+
+bool HistoryPageState::IsModified() const
+{
+    return m_shownKeep != m_storedKeep || m_shownFile.trimmed() != m_storedFile;
+}
+
+void HistoryPageState::Store()
+{
+    bool saved = true;
+    if (m_shownKeep != m_storedKeep) {
+        saved = WriteSetting(m_store, ProfileKey::KeepDownloadsInHistory, m_shownKeep ? 1 : 0);
+        m_storedKeep = m_shownKeep;
+    }
+    m_shownFile = m_shownFile.trimmed();
+    if (m_shownFile != m_storedFile) {
+        saved = m_store.WriteText(QLatin1String(ProfileKey::History), QLatin1String(ProfileKey::HistoryFile),
+                                  m_shownFile) &&
+                saved;
+        m_storedFile = m_shownFile;
+    }
+    if (!saved)
+        m_settings.ReportUnsaved(TextId::UnableToSaveHistory);
+}
+
 QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
 {
     if (failureTexts.size() == 1)
@@ -159,6 +198,7 @@ QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
         {TextId::UnableToSaveDocTargetFormat, TextId::UnsavedDocTargetFormat},
         {TextId::UnableToSaveGraphDisplay, TextId::UnsavedGraphDisplay},
         {TextId::UnableToSaveStackedXAxis, TextId::UnsavedStackedXAxis},
+        {TextId::UnableToSaveHistory, TextId::UnsavedHistory},
     };
     QString message = Text(TextId::UnableToSaveTheseSettings) + u'\n';
     for (int failure : failureTexts) {
@@ -182,6 +222,7 @@ OptionsSheetState::OptionsSheetState(SettingsCache& settings, Prompter& prompter
       m_target(settings),
       m_print(settings),
       m_docLoad(settings),
+      m_history(settings),
       m_refreshReadingViews(std::move(refreshReadingViews))
 {
 }
@@ -192,6 +233,7 @@ OptionsPageState& OptionsSheetState::PageState(Page page)
     case PortPage: return m_port;
     case TargetPage: return m_target;
     case PrintPage: return m_print;
+    case HistoryPage: return m_history;
     default: return m_docLoad;
     }
 }

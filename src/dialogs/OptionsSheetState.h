@@ -141,15 +141,45 @@ private:
     std::array<int, GroupCount> m_stored{};
 };
 
+// "History": whether every download is kept in the readings history, and
+// its file (empty: the usual place). Stored only when changed, so that a
+// profile left alone keeps following the usual place.
+class HistoryPageState : public OptionsPageState
+{
+public:
+    explicit HistoryPageState(SettingsCache& settings);
+
+    bool ShownKeep() const { return m_shownKeep; }
+    void SetShownKeep(bool keep) { m_shownKeep = keep; }
+    QString ShownFile() const { return m_shownFile; }
+    void SetShownFile(const QString& file) { m_shownFile = file; }
+    // The file the program would use with the shown values.
+    QString FileInUse() const;
+
+    bool IsModified() const override;
+    void Store() override;
+
+protected:
+    void Load() override;
+
+private:
+    SettingsCache& m_settings;
+    ProfileStore& m_store;
+    bool m_shownKeep = true;
+    bool m_storedKeep = true;
+    QString m_shownFile;
+    QString m_storedFile;
+};
+
 // One message for the settings that could not be saved, given by their
 // warnings in the order they failed: a single one is its own warning.
 QString UnsavedSettingsMessage(const std::vector<int>& failureTexts);
 
-// The four pages in their order, and what OK and Apply do with them.
+// The pages in their order, and what OK and Apply do with them.
 class OptionsSheetState
 {
 public:
-    enum Page { PortPage, TargetPage, PrintPage, DocLoadPage, PageCount };
+    enum Page { PortPage, TargetPage, PrintPage, DocLoadPage, HistoryPage, PageCount };
 
     OptionsSheetState(SettingsCache& settings, Prompter& prompter, std::function<void()> refreshReadingViews);
 
@@ -157,6 +187,7 @@ public:
     TargetPageState& Target() { return m_target; }
     PrintPageState& Print() { return m_print; }
     DocLoadPageState& DocLoad() { return m_docLoad; }
+    HistoryPageState& History() { return m_history; }
     OptionsPageState& PageState(Page page);
 
     void ShowPage(Page page) { PageState(page).Show(); }
@@ -173,5 +204,6 @@ private:
     TargetPageState m_target;
     PrintPageState m_print;
     DocLoadPageState m_docLoad;
+    HistoryPageState m_history;
     std::function<void()> m_refreshReadingViews;
 };

@@ -23,6 +23,9 @@ enum : int {
     LogbookExport = 32794,
     LogbookPrint = 32795,
     AppExit = 57665,
+    // The readings history
+    AddToHistory = 33110,
+    OpenHistory = 33111,
 
     // Edit
     EditCopy = 57634,

@@ -30,6 +30,8 @@ constexpr PromptEntry kPrompts[] = {
     {CommandId::XyScatterChart, TextId::PromptXyScatterChart},
     {CommandId::StackedBarChart, TextId::PromptStackedBarChart},
     {CommandId::SummaryReport, TextId::PromptSummaryReport},
+    {CommandId::AddToHistory, TextId::PromptAddToHistory},
+    {CommandId::OpenHistory, TextId::PromptOpenHistory},
     // The standard commands
     {CommandId::FileOpen, TextId::PromptOpen},
     {CommandId::FileClose, TextId::PromptClose},

@@ -123,6 +123,9 @@ MenuEntry DocumentFileMenu(bool withLogbook)
                                  Item(CommandId::FileSave, TextId::MenuSave),
                                  Item(CommandId::FileSaveAs, TextId::MenuSaveAs),
                                  Separator(),
+                                 Item(CommandId::AddToHistory, TextId::MenuAddToHistory),
+                                 Item(CommandId::OpenHistory, TextId::MenuOpenHistory),
+                                 Separator(),
                                  Item(CommandId::FileSendMail, TextId::MenuSend),
                                  Separator()};
     if (withLogbook) {
@@ -161,6 +164,8 @@ std::vector<MenuEntry> NoDocumentMenuBar()
     return {Submenu(TextId::MenuFile,
                     {Item(CommandId::FileNew, TextId::MenuNewDownload),
                      Item(CommandId::FileOpen, TextId::MenuOpen),
+                     Separator(),
+                     Item(CommandId::OpenHistory, TextId::MenuOpenHistory),
                      Separator(),
                      Item(CommandId::FilePrintSetup, TextId::MenuPrintSetup),
                      Separator(),

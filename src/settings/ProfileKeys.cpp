@@ -89,6 +89,16 @@ int ReadDelimiter(const ProfileStore& store)
     return ReadSetting(store, ProfileKey::Delimiter);
 }
 
+bool ReadKeepDownloadsInHistory(const ProfileStore& store)
+{
+    return ReadSetting(store, ProfileKey::KeepDownloadsInHistory) != 0;
+}
+
+QString ReadHistoryFile(const ProfileStore& store)
+{
+    return store.ReadText(QLatin1String(ProfileKey::History), QLatin1String(ProfileKey::HistoryFile)).trimmed();
+}
+
 std::array<int, ProfileKey::TimeRangeBoundCount> ReadTimeRangeBounds(const ProfileStore& store)
 {
     std::array<int, ProfileKey::TimeRangeBoundCount> bounds{};

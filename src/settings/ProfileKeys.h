@@ -89,6 +89,12 @@ inline constexpr char LastFolder[] = "LastFolder";
 inline constexpr char Ports[] = "Ports";
 QString PortDeviceKey(int port);
 QString DefaultPortDevice(int port);
+
+// The readings history (keys of our own): whether each download is kept in
+// it, and its file; an empty text is the usual place.
+inline constexpr ProfileIntKey KeepDownloadsInHistory{"History", "KeepDownloads", 1};
+inline constexpr char History[] = "History";
+inline constexpr char HistoryFile[] = "File";
 } // namespace ProfileKey
 
 int ReadSetting(const ProfileStore& store, const ProfileIntKey& key);
@@ -97,6 +103,8 @@ bool WriteSetting(ProfileStore& store, const ProfileIntKey& key, int value);
 int ReadPortNumber(const ProfileStore& store);
 QString ReadPortDevice(const ProfileStore& store, int port);
 int ReadDelimiter(const ProfileStore& store);
+bool ReadKeepDownloadsInHistory(const ProfileStore& store);
+QString ReadHistoryFile(const ProfileStore& store);
 
 std::array<int, ProfileKey::TimeRangeBoundCount> ReadTimeRangeBounds(const ProfileStore& store);
 std::array<int, ProfileKey::GlucoseBandBoundCount> ReadGraphGlucoseRanges(const ProfileStore& store, GlucoseUnit unit);

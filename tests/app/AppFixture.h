@@ -14,6 +14,7 @@
 #include "document/DownloadRunner.h"
 #include "document/KvrDoc.h"
 #include "framework/Text.h"
+#include "settings/ProfileKeys.h"
 #include "settings/ProfileStore.h"
 #include "support/RecordingPrintService.h"
 #include "support/ScriptedFileChooser.h"
@@ -45,6 +46,8 @@ public:
 struct AppFixture {
     QTemporaryDir folder;
     ProfileStore profile{folder.filePath(QStringLiteral("KVR.INI"))};
+    // The readings history in the test's own folder, whatever the environment says.
+    QString historyPath = ChooseHistory(profile, folder.filePath(QStringLiteral("history.sqlite")));
     ScriptedPrompter prompter;
     ScriptedFileChooser files;
     ScriptedSaveQuestion saveQuestions;
@@ -72,6 +75,13 @@ struct AppFixture {
         }
         app.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QString ChooseHistory(ProfileStore& store, const QString& path)
+    {
+        qunsetenv("KELVORA_HISTORY");
+        store.WriteText(QLatin1String(ProfileKey::History), QLatin1String(ProfileKey::HistoryFile), path);
+        return path;
     }
 
     static void CloseSplash()

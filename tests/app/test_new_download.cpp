@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "AppFixture.h"
 #include "framework/DocumentManager.h"
@@ -18,6 +19,7 @@ class TestNewDownload : public QObject
 private slots:
     void newDownloadFromTheVirtualMeterOpensAReadingsWindow();
     void closingWhileTheLinkIsOpenIsRefusedQuietly();
+    void eachDownloadIsKeptInTheHistoryAndTheStatusBarSaysWhat();
 };
 
 namespace {
@@ -105,6 +107,42 @@ void TestNewDownload::closingWhileTheLinkIsOpenIsRefusedQuietly()
     f.saveQuestions.answers = {SaveChoice::Discard, SaveChoice::Discard};
     QVERIFY(f.Frame().close());
     QCOMPARE(f.saveQuestions.questions.size(), 2);
+}
+
+// The download's readings all go into the history as it arrives, and the
+// status bar says so; the same readings again are all there already.
+void TestNewDownload::eachDownloadIsKeptInTheHistoryAndTheStatusBarSaysWhat()
+{
+    VirtualMeterProcess meter;
+    QVERIFY2(meter.Start({}), qPrintable(meter.Error()));
+
+    AppFixture f;
+    QVERIFY(f.profile.WriteInt(ProfileKey::Port.Section, ProfileKey::Port.Key, 2));
+    QVERIFY(f.profile.WriteText(QLatin1String(ProfileKey::Ports), ProfileKey::PortDeviceKey(2), meter.Device()));
+    QVERIFY(f.Start({}, false));
+    AppFixture::CloseSplash();
+    f.prompter.messages.clear(); // the disclaimer
+    ProgramDownload download(f.app->MainFrame(), f.profile, f.prompter);
+    f.app->SetDownloadRunner(&download);
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] { ChooseDatalogIfAsked(); });
+    answer.start(20);
+
+    QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
+    auto* first = dynamic_cast<CKvrDoc*>(f.Frame().ActiveDocument());
+    QVERIFY2(first, qPrintable(f.prompter.Texts().join('|')));
+    const uint32_t count = first->GetReadingCount();
+    QVERIFY(count > 0);
+    QCOMPARE(f.Frame().statusBar()->currentMessage(),
+             QStringLiteral("%1 new readings kept in the history (0 were there already)").arg(count));
+
+    answer.stop();
+    // The same readings again: all there already.
+    QVERIFY(f.Frame().RunCommand(CommandId::AddToHistory));
+    QCOMPARE(f.Frame().statusBar()->currentMessage(),
+             QStringLiteral("0 new readings kept in the history (%1 were there already)").arg(count));
+    QVERIFY2(f.prompter.messages.isEmpty(), qPrintable(f.prompter.Texts().join('|')));
+    QVERIFY(QFile::exists(f.historyPath));
 }
 
 QTEST_MAIN(TestNewDownload)

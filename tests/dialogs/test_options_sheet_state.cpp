@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogsFixture.h"
 #include "dialogs/OptionsSheetState.h"
+#include "history/HistoryDocument.h"
 #include "settings/ProfileKeys.h"
 
 using Sheet = OptionsSheetState;
@@ -42,6 +43,9 @@ private slots:
     void unwritableProfileSaysOnceWhatWasNotSaved();
     void portDevices_data();
     void portDevices();
+    void historyPage_data();
+    void historyPage();
+    void historyPageUnsavedIsSaidOnce();
 };
 
 void TestOptionsSheetState::emptyProfileShowsDefaults()
@@ -402,6 +406,79 @@ void TestOptionsSheetState::portDevices()
     // The port number itself stays 1 to 4.
     QCOMPARE(ReadPortNumber(f.store), 2);
     QVERIFY(!sheet.IsApplyEnabled());
+}
+
+void TestOptionsSheetState::historyPage_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<bool>("keep");    // what the user leaves shown
+    QTest::addColumn<QString>("file"); // as typed
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QString>("stored"); // the file the profile then names
+    QTest::addColumn<QString>("inUse");  // empty: the usual place
+    QTest::newRow("left alone: nothing written") << QByteArray() << true << "" << false << QStringList{} << ""
+                                                 << "";
+    QTest::newRow("keeping switched off")
+        << QByteArray() << false << "" << true << QStringList{"History/KeepDownloads"} << ""
+        << "";
+    QTest::newRow("switched on again") << QByteArray("[History]\nKeepDownloads=0\n") << true << "" << true
+                                       << QStringList{"History/KeepDownloads"} << ""
+                                       << "";
+    QTest::newRow("a file of one's own, blanks cut")
+        << QByteArray() << true << " /data/ann.sqlite " << true << QStringList{"History/File"} << "/data/ann.sqlite"
+        << "/data/ann.sqlite";
+    QTest::newRow("only blanks typed: unchanged") << QByteArray() << true << "  " << false << QStringList{} << ""
+                                                  << "";
+    QTest::newRow("emptied: back to the usual place")
+        << QByteArray("[History]\nFile=/data/ann.sqlite\n") << true << "" << true << QStringList{"History/File"} << ""
+        << "";
+}
+
+void TestOptionsSheetState::historyPage()
+{
+    QFETCH(QByteArray, profile);
+    QFETCH(bool, keep);
+    QFETCH(QString, file);
+    QFETCH(bool, modified);
+    QFETCH(QStringList, writes);
+    QFETCH(QString, stored);
+    QFETCH(QString, inUse);
+    qunsetenv("KELVORA_HISTORY");
+
+    DialogsFixture f({}, profile);
+    Sheet sheet(f.settings, f.prompter, f.Refresh());
+    sheet.ShowPage(Sheet::HistoryPage);
+    sheet.History().SetShownKeep(keep);
+    sheet.History().SetShownFile(file);
+    QCOMPARE(sheet.IsApplyEnabled(), modified);
+    QCOMPARE(sheet.History().FileInUse(), inUse.isEmpty() ? DefaultHistoryPath() : inUse);
+    sheet.StoreShownPages();
+    QCOMPARE(f.store.writes, writes);
+    QCOMPARE(ReadKeepDownloadsInHistory(f.store), keep);
+    QCOMPARE(ReadHistoryFile(f.store), stored);
+    QCOMPARE(f.refreshes, 0);
+    QVERIFY(!sheet.IsApplyEnabled());
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestOptionsSheetState::historyPageUnsavedIsSaidOnce()
+{
+    // Both keys fail; one message, and the next opening shows what was stored.
+    DialogsFixture f("*");
+    {
+        Sheet sheet(f.settings, f.prompter, f.Refresh());
+        sheet.ShowPage(Sheet::HistoryPage);
+        sheet.History().SetShownKeep(false);
+        sheet.History().SetShownFile("/data/ann.sqlite");
+        sheet.StoreShownPages();
+    }
+    QCOMPARE(f.prompter.Texts(), QStringList{"Unable to save the readings history settings."});
+    QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
+    Sheet reopened(f.settings, f.prompter, f.Refresh());
+    reopened.ShowPage(Sheet::HistoryPage);
+    QVERIFY(reopened.History().ShownKeep());
+    QVERIFY(reopened.History().ShownFile().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOptionsSheetState)

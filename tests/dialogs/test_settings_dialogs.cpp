@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include "dialogs/DocPropertiesDlg.h"
 #include "dialogs/DownloadLogDlg.h"
 #include "dialogs/GraphRangesDlg.h"
+#include "dialogs/HistoryPropertyPage.h"
+#include "dialogs/OpenHistoryDlg.h"
 #include "dialogs/OptionsPropertySheet.h"
 #include "dialogs/PortPropPage.h"
 #include "dialogs/PrintPropertyPage.h"
@@ -26,6 +30,8 @@
 #include "dialogs/TargetBandBox.h"
 #include "dialogs/TargetPropertyPage.h"
 #include "dialogs/TimeRangesDlg.h"
+#include "history/HistoryDocument.h"
+#include "settings/ProfileKeys.h"
 
 namespace {
 const std::vector<SerialDevice> kDevices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB-Serial Controller"}};
@@ -100,6 +106,8 @@ private slots:
     void sheetCancelStoresNothing();
     void sheetOnUnwritableProfileSaysOnce();
     void sheetDeviceChoice();
+    void sheetHistoryPage();
+    void openHistoryDialogFollowsItsState();
     void docPropertiesShowsAndWrites();
     void docPropertiesRefusesReversedBand();
     void docPropertiesLimits();
@@ -125,7 +133,7 @@ void TestSettingsDialogs::sheetOpensOnTheDefaults()
     COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Settings..."));
     QCOMPARE(sheet.Tabs()->currentIndex(), 0);
-    const QStringList tabs = {"Serial Port", "Target", "Printing", "Document Display"};
+    const QStringList tabs = {"Serial Port", "Target", "Printing", "Document Display", "History"};
     for (int i = 0; i < tabs.size(); ++i)
         QCOMPARE(sheet.Tabs()->tabText(i), tabs[i]);
     QCOMPARE(sheet.PortPage()->Ports()->checkedId(), 1);
@@ -702,6 +710,7 @@ void TestSettingsDialogs::dialogsAreWholeAndCentred_data()
     QTest::newRow("Download Log...") << "log";
     QTest::newRow("Log Book/Time Ranges") << "time ranges";
     QTest::newRow("Graph Blood Glucose Ranges") << "glucose ranges";
+    QTest::newRow("Open History") << "open history";
 }
 
 void TestSettingsDialogs::dialogsAreWholeAndCentred()
@@ -735,12 +744,85 @@ void TestSettingsDialogs::dialogsAreWholeAndCentred()
     } else if (dialog == "time ranges") {
         shown = std::make_unique<CTimeRangesDlg>(f.store, f.prompter, &owner);
         VerifyNothingCut(*shown);
+    } else if (dialog == "open history") {
+        HistoryMeter meter;
+        meter.SerialNumber = QStringLiteral("KV0000001");
+        meter.Name = QStringLiteral("Ada Lovelace");
+        meter.ReadingCount = 738;
+        meter.FirstReadingDate = 20251230;
+        meter.LastReadingDate = 20270102;
+        static OpenHistoryState state({meter}, 20270102);
+        shown = std::make_unique<COpenHistoryDlg>(state, f.prompter, &owner);
+        VerifyNothingCut(*shown);
     } else {
         shown = std::make_unique<CGraphRangesDlg>(f.store, f.prompter, &owner);
         VerifyNothingCut(*shown);
     }
     shown->hide();
     VerifyCentredOver(*shown, owner);
+}
+
+void TestSettingsDialogs::sheetHistoryPage()
+{
+    qunsetenv("KELVORA_HISTORY");
+    DialogsFixture f;
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    sheet.show();
+    sheet.Tabs()->setCurrentIndex(OptionsSheetState::HistoryPage);
+    CHistoryPropertyPage* page = sheet.HistoryPage();
+    QVERIFY(page->Keep()->isChecked());
+    QVERIFY(page->File()->text().isEmpty());
+    QCOMPARE(page->File()->placeholderText(), DefaultHistoryPath());
+    QCOMPARE(page->InUse()->text(), "The history in use: " + DefaultHistoryPath());
+    QCOMPARE(page->InUse()->textFormat(), Qt::PlainText);
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+
+    page->Keep()->click();
+    QVERIFY(sheet.ApplyButton()->isEnabled());
+    page->Keep()->click();
+    QVERIFY(!sheet.ApplyButton()->isEnabled());
+    QTest::keyClicks(page->File(), "/data/ann.sqlite");
+    QCOMPARE(page->InUse()->text(), QStringLiteral("The history in use: /data/ann.sqlite"));
+    QVERIFY(sheet.ApplyButton()->isEnabled());
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QCOMPARE(ReadHistoryFile(f.store), QStringLiteral("/data/ann.sqlite"));
+    QVERIFY(ReadKeepDownloadsInHistory(f.store));
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestSettingsDialogs::openHistoryDialogFollowsItsState()
+{
+    DialogsFixture f;
+    HistoryMeter home;
+    home.SerialNumber = QStringLiteral("KV0000001");
+    home.ReadingCount = 10;
+    home.FirstReadingDate = 20260101;
+    home.LastReadingDate = 20260110;
+    home.LastSeenDate = 20260111;
+    HistoryMeter school = home;
+    school.SerialNumber = QStringLiteral("KV0000002");
+    school.FirstReadingDate = 20260301;
+    school.LastReadingDate = 20260331;
+    school.LastSeenDate = 20260101;
+    OpenHistoryState state({home, school}, 20270102);
+    COpenHistoryDlg dialog(state, f.prompter, nullptr);
+    QCOMPARE(dialog.Meter()->currentIndex(), 0);
+    QCOMPARE(dialog.FromEdit()->date(), QDate(2026, 1, 1));
+    QCOMPARE(dialog.FromEdit()->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    // Another meter shows its own days, and still all its readings.
+    dialog.Meter()->setCurrentIndex(1);
+    QCOMPARE(dialog.FromEdit()->date(), QDate(2026, 3, 1));
+    QCOMPARE(dialog.ToEdit()->date(), QDate(2026, 3, 31));
+    QVERIFY(dialog.All()->isChecked());
+    QVERIFY(state.AllReadings());
+    QCOMPARE(state.SerialNumber(), QStringLiteral("KV0000002"));
+    // Changing a day means those days.
+    dialog.ToEdit()->setDate(QDate(2026, 3, 15));
+    QVERIFY(dialog.Days()->isChecked());
+    QCOMPARE(state.Period().from, 20260301);
+    QCOMPARE(state.Period().to, 20260315);
+    dialog.All()->setChecked(true);
+    QCOMPARE(state.Period().from, 0);
 }
 
 QTEST_MAIN(TestSettingsDialogs)
