@@ -5,14 +5,32 @@ _kvr()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=
     [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="download dump stats export-csv export-text logbook meter clock chart render print summary"
+    local commands="download dump stats export-csv export-text logbook meter clock chart render print summary history"
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "$commands --history --help --version" -- "$cur"))
         return
     fi
 
-    local command=${COMP_WORDS[1]} options=
+    # kvr --history FILE COMMAND: the history file, then a command that uses it.
+    # "at" is where the command stands.
+    local at=1
+    case ${COMP_WORDS[1]} in
+        --history)
+            if [ "$COMP_CWORD" -eq 2 ]; then
+                mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+                compopt -o filenames 2>/dev/null
+                return
+            fi
+            at=3 ;;
+        --history=*) at=2 ;;
+    esac
+    if [ "$at" -gt 1 ] && [ "$COMP_CWORD" -eq "$at" ]; then
+        COMPREPLY=($(compgen -W "history download summary" -- "$cur"))
+        return
+    fi
+
+    local command=${COMP_WORDS[at]} options=
     case $prev in
         --device)
             mapfile -t COMPREPLY < <(compgen -f -- "${cur:-/dev/tty}")
@@ -26,7 +44,7 @@ _kvr()
         --by)
             COMPREPLY=($(compgen -W 'ranges events' -- "$cur"))
             return ;;
-        --size | --from | --to)
+        --size | --from | --to | --meter)
             return ;;
         -o | --output | --capture | --trace)
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
@@ -34,7 +52,7 @@ _kvr()
     esac
 
     case $command in
-        download) options="--port --device -o --output --capture --trace" ;;
+        download) options="--port --device -o --output --capture --trace --history" ;;
         dump) options="" ;;
         stats) options="--json" ;;
         export-csv) options="--oldest-first --plain -o --output" ;;
@@ -42,17 +60,31 @@ _kvr()
         chart) options="--kind --by -o --output" ;;
         render) options="-o --output --size" ;;
         print) options="-o --output --selected-none --logbook" ;;
-        summary) options="-o --output --from --to" ;;
+        summary) options="-o --output --from --to --history --meter" ;;
+        history)
+            if [ "$COMP_CWORD" -eq $((at + 1)) ]; then
+                COMPREPLY=($(compgen -W "import list export check backup --help" -- "$cur"))
+                return
+            fi
+            case ${COMP_WORDS[at + 1]} in
+                import | backup) options="" ;;
+                export)
+                    COMPREPLY=($(compgen -W "--meter --from --to -o --output --help" -- "$cur"))
+                    return ;;
+                *)
+                    COMPREPLY=($(compgen -W "--help" -- "$cur"))
+                    return ;;
+            esac ;;
         meter | clock)
             options="--port --device"
-            if [ "$COMP_CWORD" -eq 2 ]; then
+            if [ "$COMP_CWORD" -eq $((at + 1)) ]; then
                 local actions="show set clear"
                 [ "$command" = clock ] && actions="show sync set"
                 COMPREPLY=($(compgen -W "$actions --help" -- "$cur"))
                 return
             fi
-            if [ "$command" = meter ] && [ "$COMP_CWORD" -eq 3 ]; then
-                case ${COMP_WORDS[2]} in
+            if [ "$command" = meter ] && [ "$COMP_CWORD" -eq $((at + 2)) ]; then
+                case ${COMP_WORDS[at + 1]} in
                     show) options="$options all code beeper time-format date-format units punctuation language" ;;
                     set) options="$options code beeper time-format date-format units punctuation language" ;;
                     clear) options="$options --yes" ;;

@@ -1,22 +1,28 @@
 # fish completion for kvr, the command line of Kelvora.
 
-set -l kvr_commands download dump stats export-csv export-text logbook meter clock chart render print summary
+set -l kvr_commands download dump stats export-csv export-text logbook meter clock chart render print summary history
+set -l history_actions import list export check backup
+# Before a command; after kvr --history FILE only the commands that use a history.
+set -l no_command "not __fish_seen_subcommand_from $kvr_commands"
+set -l plain "$no_command; and not __fish_seen_argument -l history"
 
 complete -c kvr -f
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -l help -d 'Show the help'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -l version -d 'Show the version'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a download -d "Download the meter's datalog into a .kvr file"
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a dump -d 'Every field of a .kvr or .kvg file as JSON'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a stats -d 'The statistics report of a .kvr file'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a export-csv -d 'The comma-delimited export, or a CSV file'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a export-text -d 'The text export'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a logbook -d 'The logbook export'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a meter -d "Show or change the meter's settings"
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a clock -d "Show or set the meter's clock"
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a chart -d 'A chart of a .kvr file, as a .kvg file'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a render -d "A .kvg file's chart as a picture"
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a print -d 'The printed report or logbook as PDF'
-complete -c kvr -n "not __fish_seen_subcommand_from $kvr_commands" -a summary -d 'The one-page summary as PDF'
+complete -c kvr -n $plain -l help -d 'Show the help'
+complete -c kvr -n $plain -l version -d 'Show the version'
+complete -c kvr -n $no_command -l history -r -F -d 'The readings history to use'
+complete -c kvr -n $no_command -a download -d "Download the meter's datalog into a .kvr file"
+complete -c kvr -n $plain -a dump -d 'Every field of a .kvr or .kvg file as JSON'
+complete -c kvr -n $plain -a stats -d 'The statistics report of a .kvr file'
+complete -c kvr -n $plain -a export-csv -d 'The comma-delimited export, or a CSV file'
+complete -c kvr -n $plain -a export-text -d 'The text export'
+complete -c kvr -n $plain -a logbook -d 'The logbook export'
+complete -c kvr -n $plain -a meter -d "Show or change the meter's settings"
+complete -c kvr -n $plain -a clock -d "Show or set the meter's clock"
+complete -c kvr -n $plain -a chart -d 'A chart of a .kvr file, as a .kvg file'
+complete -c kvr -n $plain -a render -d "A .kvg file's chart as a picture"
+complete -c kvr -n $plain -a print -d 'The printed report or logbook as PDF'
+complete -c kvr -n $no_command -a summary -d 'The one-page summary as PDF'
+complete -c kvr -n $no_command -a history -d 'The readings history: import, list, export, check, backup'
 
 # Documents are files, after any command.
 complete -c kvr -n "__fish_seen_subcommand_from dump stats export-csv export-text logbook chart render print summary" -F
@@ -36,7 +42,23 @@ complete -c kvr -n "__fish_seen_subcommand_from print" -l selected-none -d 'As w
 complete -c kvr -n "__fish_seen_subcommand_from print" -l logbook -d 'The logbook pages'
 complete -c kvr -n "__fish_seen_subcommand_from summary" -l from -x -d 'The first day, YYYY-MM-DD'
 complete -c kvr -n "__fish_seen_subcommand_from summary" -l to -x -d 'The last day, YYYY-MM-DD'
+complete -c kvr -n "__fish_seen_subcommand_from download" -l history -d 'Also keep the download in the readings history'
+complete -c kvr -n "__fish_seen_subcommand_from summary" -l history -d 'The readings of the readings history'
+complete -c kvr -n "__fish_seen_subcommand_from summary" -l meter -x -d 'The meter in the history, by its serial number'
 complete -c kvr -n "__fish_seen_subcommand_from meter; and not __fish_seen_subcommand_from show set clear" -a 'show set clear'
 complete -c kvr -n "__fish_seen_subcommand_from meter; and __fish_seen_subcommand_from show set" -a 'all code beeper time-format date-format units punctuation language'
 complete -c kvr -n "__fish_seen_subcommand_from meter; and __fish_seen_subcommand_from clear" -l yes -d "Erase the meter's memory"
 complete -c kvr -n "__fish_seen_subcommand_from clock; and not __fish_seen_subcommand_from show sync set" -a 'show sync set'
+
+# The readings history's actions, then what each takes.
+set -l history_action "__fish_seen_subcommand_from history; and __fish_seen_subcommand_from"
+complete -c kvr -n "__fish_seen_subcommand_from history; and not __fish_seen_subcommand_from $history_actions" -a import -d 'Keep .kvr files in the readings history'
+complete -c kvr -n "__fish_seen_subcommand_from history; and not __fish_seen_subcommand_from $history_actions" -a list -d 'The meters the history holds'
+complete -c kvr -n "__fish_seen_subcommand_from history; and not __fish_seen_subcommand_from $history_actions" -a export -d 'A period of one meter as a .kvr file'
+complete -c kvr -n "__fish_seen_subcommand_from history; and not __fish_seen_subcommand_from $history_actions" -a check -d 'Check every page and index of the history'
+complete -c kvr -n "__fish_seen_subcommand_from history; and not __fish_seen_subcommand_from $history_actions" -a backup -d 'A consistent copy of the history'
+complete -c kvr -n "$history_action import backup" -F
+complete -c kvr -n "$history_action export" -l meter -x -d 'The meter, by its serial number'
+complete -c kvr -n "$history_action export" -l from -x -d 'The first day, YYYY-MM-DD'
+complete -c kvr -n "$history_action export" -l to -x -d 'The last day, YYYY-MM-DD'
+complete -c kvr -n "$history_action export" -s o -l output -r -F -d 'The .kvr file or folder to write'

@@ -39,13 +39,15 @@ private slots:
         const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
         if (fish.isEmpty())
             QSKIP("NOT CHECKED: fish is not installed");
-        const QString script = QStringLiteral("source %1; complete -C 'kvr st'; complete -C 'kvr chart f --kind ti'")
+        const QString script = QStringLiteral("source %1; complete -C 'kvr st'; complete -C 'kvr chart f --kind ti'; "
+                                              "complete -C 'kvr --history h history ex'")
                                    .arg(SourcePath(QStringLiteral("data/completions/kvr.fish")));
         QProcess process;
         process.start(fish, {QStringLiteral("--no-config"), QStringLiteral("-c"), script});
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-                 QStringLiteral("stats\tThe statistics report of a .kvr file\ntimerange\tThe kind of chart\n"));
+                 QStringLiteral("stats\tThe statistics report of a .kvr file\ntimerange\tThe kind of chart\n"
+                                "export\tA period of one meter as a .kvr file\n"));
     }
 };
 

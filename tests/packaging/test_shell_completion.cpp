@@ -62,6 +62,14 @@ private slots:
         QTest::newRow("meter setting") << QStringList{"kvr", "meter", "set", "d"} << QStringList{"date-format"};
         QTest::newRow("clock action") << QStringList{"kvr", "clock", "s"} << QStringList{"set", "show", "sync"};
         QTest::newRow("nothing after dump's file") << QStringList{"kvr", "dump", "--x"} << QStringList{};
+        QTest::newRow("history action") << QStringList{"kvr", "history", ""}
+                                        << QStringList{"--help", "backup", "check", "export", "import", "list"};
+        QTest::newRow("history export option") << QStringList{"kvr", "history", "export", "--meter", "KV1", "--"}
+                                               << QStringList{"--from", "--help", "--meter", "--output", "--to"};
+        QTest::newRow("after the history file")
+            << QStringList{"kvr", "--history", "notes.txt", ""} << QStringList{"download", "history", "summary"};
+        QTest::newRow("summary of the history")
+            << QStringList{"kvr", "summary", "--h"} << QStringList{"--help", "--history"};
     }
     void bashCompletes()
     {
