@@ -4,9 +4,6 @@
 #include <QIODevice>
 
 #include <array>
-#include <charconv>
-#include <iterator>
-#include <limits>
 
 #include "meter/MilliClock.h"
 
@@ -119,11 +116,15 @@ std::optional<QByteArray> Unquoted(QByteArrayView text)
 QByteArray FormatTraceEvent(const TraceEvent& event)
 {
     const KindName& kind = NameOf(event.kind);
-    char timeText[std::numeric_limits<uint32_t>::digits10 + 1];
-    const char* timeEnd = std::to_chars(std::begin(timeText), std::end(timeText), event.atMs).ptr;
+    // The time's digits, last first: at most ten for 32 bits.
+    char digits[10];
+    int count = 0;
+    for (uint32_t rest = event.atMs; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = char('0' + rest % 10);
     QByteArray line;
-    line.reserve(qsizetype(sizeof timeText) + 16 + (kind.hasBytes ? 4 * event.bytes.size() + 3 : 0));
-    line.append(timeText, timeEnd - timeText);
+    line.reserve(count + 16 + (kind.hasBytes ? 4 * event.bytes.size() + 3 : 0));
+    while (count > 0)
+        line += digits[--count];
     line += ' ';
     line += kind.name;
     if (kind.hasBytes) {
