@@ -128,12 +128,17 @@ void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
     Check(BuildPlainCsvExport(shown).size() == csv.size());
 
     // The report, the empty line and the header, the dashes, one line per
-    // reading; a serial number may hold line breaks of its own.
+    // reading, each ended by CR LF; a serial number may hold line breaks of
+    // its own, CR LF or a lone LF.
     const StatisticsResult figures = ComputeStatistics(shown).Result;
     const QByteArray text = BuildTextExport(shown, figures);
-    const auto ownBreaks = size_t(FormatStatisticsLine(shown, 0, figures).count(u'\n'));
+    const QString serialLine = FormatStatisticsLine(shown, 0, figures);
+    const auto ownBreaks = size_t(serialLine.count(u'\n'));
+    const auto ownCrLfs = size_t(serialLine.count(QStringLiteral("\r\n")));
+    const size_t lineCount = size_t(StatisticsLineCount) + 3 + shown.Readings.size();
     Check(text.endsWith("\r\n"));
-    Check(size_t(text.count('\n')) == size_t(StatisticsLineCount) + 3 + shown.Readings.size() + ownBreaks);
+    Check(size_t(text.count("\r\n")) == lineCount + ownCrLfs);
+    Check(size_t(text.count('\n')) == lineCount + ownBreaks);
 }
 
 void CheckLogbook(const ShownReadings& shown)
@@ -165,9 +170,13 @@ void CheckLogbook(const ShownReadings& shown)
         }
     }
     Check(placed == shown.Readings.size());
+    // The serial number is written as it came, its own line breaks (CR LF or
+    // a lone LF) and all.
     const QByteArray bytes = BuildLogbookExport(logbook);
-    const auto ownBreaks = size_t(std::count(logbook.Statistics[0].begin(), logbook.Statistics[0].end(), '\n'));
-    Check(size_t(bytes.count("\r\n")) == size_t(StatisticsLineCount) + 3 + dayLines);
+    const QByteArrayView serialLine(logbook.Statistics[0]);
+    const auto ownBreaks = size_t(serialLine.count('\n'));
+    const auto ownCrLfs = size_t(serialLine.count("\r\n"));
+    Check(size_t(bytes.count("\r\n")) == size_t(StatisticsLineCount) + 3 + dayLines + ownCrLfs);
     Check(size_t(bytes.count('\n')) == size_t(StatisticsLineCount) + 3 + dayLines + ownBreaks);
     Check(LogbookPrintLines(logbook).size() == size_t(LogbookFirstDayLineNumber) + dayLines);
 }

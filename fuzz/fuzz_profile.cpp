@@ -1,14 +1,12 @@
-// Any bytes as the profile file: every key reads through the program's readers
-// as the file's text holds it (its default wherever the file cannot name it);
-// the shown settings load as stored; and writes read back as written, leave
-// the file exactly as the text says and every other key as it was.
+// Any bytes as the profile: every key reads through the program's readers
+// as the profile's text holds it (its default wherever the text cannot name
+// it); the shown settings load as stored; and writes read back as written,
+// leave the text exactly as it says and every other key as it was. The
+// profile is held in memory: opening, locking and replacing the file do not
+// depend on its bytes, and would take nearly all of each run.
 #include <cstdlib>
 #include <limits>
 #include <tuple>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "FuzzTarget.h"
 #include "settings/IniText.h"
@@ -79,25 +77,15 @@ int IntFrom(const std::optional<QString>& text, int defaultValue)
     return ok && value == qlonglong(int(value)) ? int(value) : defaultValue;
 }
 
-// Whether the file could hold the key at all: its name in any case, or a
+// Whether the text could hold the key at all: its name in any case, or a
 // '%' that could spell it.
 bool MayName(const QByteArray& lowerBytes, const QString& key)
 {
     return lowerBytes.contains('%') || lowerBytes.contains(key.toLower().toLatin1());
 }
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    Check(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 struct Fixture {
-    // Memory, where there is one: a write ends in fsync.
-    QTemporaryDir dir{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/kelvora-fuzz-XXXXXX")
-                                                : QDir::tempPath() + QStringLiteral("/kelvora-fuzz-XXXXXX")};
-    QString path = dir.filePath(QStringLiteral("KVR.INI"));
+    QByteArray profile;
     ScriptedPrompter prompter;
 };
 
@@ -107,12 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        QFile file(fixture.path);
-        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-    }
+    fixture.profile = bytes;
 
-    // Every key as the file text holds it, and as its default where the file
+    // Every key as the text holds it, and as its default where the text
     // cannot name it.
     const IniText ini(bytes);
     const QByteArray lowerBytes = bytes.toLower();
@@ -130,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The program's readers see the same through the store.
     using namespace ProfileKey;
-    ProfileStore store(fixture.path);
+    ProfileStore store(fixture.profile);
     Check(ReadPortNumber(store) == settingOf(Port));
     Check(ReadDelimiter(store) == settingOf(Delimiter));
     for (int port = 1; port <= 4; ++port)
@@ -176,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(cache.GetStackedBarGroupsSetting() == settingOf(StackedBarGroupsSetting));
 
     // One key gets a text made of the input, another an integer from it: the
-    // file then holds what the text says it should, byte for byte, and every
+    // profile then holds what the text says it should, byte for byte, and every
     // key reads back as written or as it was.
     const size_t hash = qHash(bytes);
     const size_t written = hash % AllKeys().size();
@@ -188,13 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text);
     Check(store.WriteText(AllKeys()[written].section, AllKeys()[written].key, text));
     Check(store.ReadText(AllKeys()[written].section, AllKeys()[written].key) == text);
-    Check(Contents(fixture.path) == expected.Bytes());
+    Check(fixture.profile == expected.Bytes());
     Check(!expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text));
 
     expected.SetValue(QLatin1String(intKey.Section), QLatin1String(intKey.Key), QString::number(number));
     Check(WriteSetting(store, intKey, number));
     Check(ReadSetting(store, intKey) == number);
-    const QByteArray after = Contents(fixture.path);
+    const QByteArray after = fixture.profile;
     Check(after == expected.Bytes());
 
     const IniText reread(after);

@@ -38,9 +38,11 @@ const KindName& NameOf(TraceKind kind)
     return KindNames[0];
 }
 
-QByteArray Quoted(const QByteArray& bytes)
+// Appends `bytes` in quotes, with C escapes for what is not printable.
+void AppendQuoted(QByteArray& text, const QByteArray& bytes)
 {
-    QByteArray text = "\"";
+    static constexpr char HexDigits[] = "0123456789abcdef";
+    text += '"';
     for (const char c : bytes) {
         switch (c) {
         case '\r': text += "\\r"; break;
@@ -49,13 +51,15 @@ QByteArray Quoted(const QByteArray& bytes)
         case '"': text += "\\\""; break;
         case '\\': text += "\\\\"; break;
         default:
-            if (uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F)
+            if (uint8_t(c) >= 0x20 && uint8_t(c) < 0x7F) {
                 text += c;
-            else
-                text += "\\x" + QByteArray::number(uint8_t(c), 16).rightJustified(2, '0');
+            } else {
+                const char escape[] = {'\\', 'x', HexDigits[uint8_t(c) >> 4], HexDigits[uint8_t(c) & 0xF]};
+                text.append(escape, sizeof escape);
+            }
         }
     }
-    return text + '"';
+    text += '"';
 }
 
 int HexDigit(char c)
@@ -74,6 +78,7 @@ std::optional<QByteArray> Unquoted(QByteArrayView text)
     if (text.size() < 2 || text.front() != '"' || text.back() != '"')
         return std::nullopt;
     QByteArray bytes;
+    bytes.reserve(text.size() - 2);
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         const char c = text[i];
         if (c != '\\') {
@@ -107,19 +112,40 @@ std::optional<QByteArray> Unquoted(QByteArrayView text)
 
 } // namespace
 
+// Both build each line in place, without a string for every piece: a trace
+// has an event for every character the prompt wait takes.
 QByteArray FormatTraceEvent(const TraceEvent& event)
 {
     const KindName& kind = NameOf(event.kind);
-    QByteArray line = QByteArray::number(event.atMs) + ' ' + kind.name;
-    if (kind.hasBytes)
-        line += ' ' + Quoted(event.bytes);
-    return line + '\n';
+    // The time's digits, last first: at most ten for 32 bits.
+    char digits[10];
+    int count = 0;
+    for (uint32_t rest = event.atMs; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = char('0' + rest % 10);
+    QByteArray line;
+    line.reserve(count + 16 + (kind.hasBytes ? 4 * event.bytes.size() + 3 : 0));
+    while (count > 0)
+        line += digits[--count];
+    line += ' ';
+    line += kind.name;
+    if (kind.hasBytes) {
+        line += ' ';
+        AppendQuoted(line, event.bytes);
+    }
+    line += '\n';
+    return line;
 }
 
 std::optional<QList<TraceEvent>> ParseTrace(const QByteArray& text)
 {
     QList<TraceEvent> events;
-    for (const QByteArray& line : text.split('\n')) {
+    const QByteArrayView all(text);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView line = all.sliced(start, end - start);
+        start = end + 1;
         if (line.isEmpty() || line.front() == '#')
             continue;
         const qsizetype timeEnd = line.indexOf(' ');
@@ -130,9 +156,9 @@ std::optional<QList<TraceEvent>> ParseTrace(const QByteArray& text)
         event.atMs = line.first(timeEnd).toUInt(&number);
         if (!number)
             return std::nullopt;
-        const QByteArray rest = line.sliced(timeEnd + 1);
+        const QByteArrayView rest = line.sliced(timeEnd + 1);
         const qsizetype nameEnd = rest.indexOf(' ');
-        const QByteArray name = nameEnd < 0 ? rest : rest.first(nameEnd);
+        const QByteArrayView name = nameEnd < 0 ? rest : rest.first(nameEnd);
         const KindName* kind = nullptr;
         for (const KindName& k : KindNames) {
             if (name == QByteArrayView(k.name))
@@ -142,12 +168,12 @@ std::optional<QList<TraceEvent>> ParseTrace(const QByteArray& text)
             return std::nullopt;
         event.kind = kind->kind;
         if (kind->hasBytes) {
-            const std::optional<QByteArray> bytes = Unquoted(rest.sliced(nameEnd + 1));
+            std::optional<QByteArray> bytes = Unquoted(rest.sliced(nameEnd + 1));
             if (!bytes)
                 return std::nullopt;
-            event.bytes = *bytes;
+            event.bytes = std::move(*bytes);
         }
-        events.append(event);
+        events.append(std::move(event));
     }
     return events;
 }

@@ -103,6 +103,10 @@ ProfileStore::ProfileStore(const QString& filePath)
 {
 }
 
+ProfileStore::ProfileStore(QByteArray& memory) : m_memory(&memory)
+{
+}
+
 ProfileStore::~ProfileStore() = default;
 
 QString ProfileStore::DefaultFilePath()
@@ -162,6 +166,15 @@ ProfileStore::FileContents ProfileStore::ReadFile(const QString& path, const Fil
 
 const IniText& ProfileStore::Current() const
 {
+    if (m_memory) {
+        if (!m_cacheValid || m_cache.bytes != *m_memory) {
+            m_cache.state = FileState::Read;
+            m_cache.bytes = *m_memory;
+            m_cache.text = IniText(m_cache.bytes);
+            m_cacheValid = true;
+        }
+        return m_cache.text;
+    }
     const FileStamp stamp = Stamp(m_filePath);
     if (!m_cacheValid || m_cache.mayChangeUnseen || stamp != m_cache.stamp) {
         m_cache = ReadFile(m_filePath, stamp, m_cache);
@@ -199,6 +212,13 @@ bool ProfileStore::WriteText(const QString& section, const QString& key, const Q
 
 bool ProfileStore::Write(const QString& section, const QString& key, const QString& text)
 {
+    if (m_memory) {
+        IniText contents(*m_memory);
+        m_cacheValid = false;
+        if (contents.SetValue(section, key, text))
+            *m_memory = contents.Bytes();
+        return true;
+    }
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
     // The lock file QSettings used, so that older versions still wait for us.

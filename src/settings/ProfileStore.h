@@ -17,6 +17,10 @@ public:
     ProfileStore();
     // A profile at an explicit path (tests, the demo profile).
     explicit ProfileStore(const QString& filePath);
+    // A profile held in `memory` instead of a file, read and written as one
+    // (the fuzzer, which would spend its time opening files). `memory`
+    // outlives the store.
+    explicit ProfileStore(QByteArray& memory);
     virtual ~ProfileStore();
 
     ProfileStore(const ProfileStore&) = delete;
@@ -60,6 +64,7 @@ private:
     bool Write(const QString& section, const QString& key, const QString& text);
 
     QString m_filePath;
+    QByteArray* m_memory = nullptr;
     mutable FileContents m_cache;
     mutable bool m_cacheValid = false;
 };

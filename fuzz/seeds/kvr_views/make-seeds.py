@@ -38,6 +38,10 @@ SEEDS = {
     # Nothing but over-range readings, extended events.
     "all-over-range.kvr": kvr([(6, 20791231, 1259, 0, 14), (5, 19800101, 100, 0, 13)], extended=1, high=2,
                               checks=3),
+    # A serial number with a line break of its own (CR LF) and a lone LF:
+    # the exports write it as it is.
+    "serial-with-line-breaks.kvr": kvr([(1, 20000315, 830, 120, 0), (0, 20000314, 1745, 95, 3)],
+                                       serial="S12\r\n45\n78"),
 }
 
 here = os.path.dirname(os.path.abspath(__file__))
