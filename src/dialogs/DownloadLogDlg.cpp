@@ -44,6 +44,7 @@ CDownloadLogDlg::CDownloadLogDlg(const ProfileStore& store, QWidget* owner)
         line->setFocusPolicy(Qt::NoFocus);
         // Room for "MM-DD-YYYY" in the font at hand.
         line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + units.X(6));
+        label->setBuddy(line);
         grid->addWidget(label, row, column);
         grid->addWidget(line, row, column + 1);
         m_lines[size_t(i)] = line;

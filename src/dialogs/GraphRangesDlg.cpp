@@ -69,6 +69,9 @@ QGroupBox* CGraphRangesDlg::MakeUnitBox(GlucoseUnit unit, UnitFields& fields)
     grid->setVerticalSpacing(units.Y(2));
     for (int band = 0; band < GraphBandCount; ++band) {
         fields[size_t(band)] = {new TargetSpinBox(scale, box), new TargetSpinBox(scale, box)};
+        const QString unitName = Text(mgdl ? TextId::UnitMgdl : TextId::UnitMmol);
+        fields[size_t(band)].low->setAccessibleName(Text(TextId::GraphBandLowName).arg(unitName).arg(band + 1));
+        fields[size_t(band)].high->setAccessibleName(Text(TextId::GraphBandHighName).arg(unitName).arg(band + 1));
         auto* to = new QLabel(Text(TextId::BoundsTo), box);
         to->setTextFormat(Qt::PlainText);
         grid->addWidget(fields[size_t(band)].low, band, 0);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -63,6 +64,10 @@ CPortPropPage::CPortPropPage(PortPageState& state, const std::vector<SerialDevic
         grid->addWidget(button, i + 1, 1);
         QComboBox* combo = DeviceCombo(devices, this);
         m_devices[size_t(i)] = combo;
+        // Qt names a combo box by its text on Linux: the field inside carries the name too.
+        const QString name = Text(TextId::PortDeviceName).arg(Text(kPortTexts[i]));
+        combo->setAccessibleName(name);
+        combo->lineEdit()->setAccessibleName(name);
         grid->addWidget(combo, i + 1, 2);
         connect(combo, &QComboBox::editTextChanged, this, [this, i](const QString& text) {
             m_state.SetShownDevice(i, text);

@@ -15,6 +15,8 @@ RadioGroupBox::RadioGroupBox(int title, std::initializer_list<int> buttonTexts, 
     int index = 0;
     for (int text : buttonTexts) {
         auto* button = new QRadioButton(Text(text), this);
+        // Several groups of a page offer the same choice ("Use document setting").
+        button->setAccessibleName(Text(TextId::GroupedButtonName).arg(Text(title), Text(text)).remove(u'&'));
         m_buttons->addButton(button, index++);
         layout->addWidget(button);
     }

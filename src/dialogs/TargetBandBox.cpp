@@ -13,6 +13,10 @@ TargetBandBox::TargetBandBox(TargetSpinBox::Scale scale, QWidget* parent)
     , m_low(new TargetSpinBox(scale, this))
     , m_high(new TargetSpinBox(scale, this))
 {
+    // The two fields share the box's title; each is named by its boundary.
+    const QString unit = Text(scale == TargetSpinBox::Scale::Mgdl ? TextId::UnitMgdl : TextId::UnitMmol);
+    m_low->setAccessibleName(Text(TextId::BoundLowName).arg(unit));
+    m_high->setAccessibleName(Text(TextId::BoundHighName).arg(unit));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_low);
     auto* to = new QLabel(Text(TextId::BoundsTo), this);

@@ -97,6 +97,14 @@ QGroupBox* CTimeRangesDlg::MakeRangeBox(int range)
         auto* half = new QButtonGroup(box);
         half->addButton(fields.am);
         half->addButton(fields.pm);
+        // The four numbers and four buttons of a range share its box's title.
+        const QString name = Text(RangeNames[range]);
+        fields.hour->setAccessibleName(Text(end ? TextId::RangeToHoursName : TextId::RangeFromHoursName).arg(name));
+        fields.minute->setAccessibleName(
+            Text(end ? TextId::RangeToMinutesName : TextId::RangeFromMinutesName).arg(name));
+        const int halfName = end ? TextId::RangeToHalfName : TextId::RangeFromHalfName;
+        fields.am->setAccessibleName(Text(halfName).arg(name, Text(TextId::Am)));
+        fields.pm->setAccessibleName(Text(halfName).arg(name, Text(TextId::Pm)));
         grid->addWidget(fields.hour, 1, column, 2, 1, Qt::AlignVCenter);
         grid->addWidget(fields.minute, 1, column + 1, 2, 1, Qt::AlignVCenter);
         grid->addWidget(fields.am, 1, column + 2);

@@ -76,6 +76,13 @@ SetClockDialog::SetClockDialog(const ClockDialogValues& opening, Prompter& promp
     m_minute = spin(0, 59, opening.minute, 73, 67);
     m_second = spin(0, 59, opening.second, 102, 67);
 
+    m_month->setAccessibleName(Text(TextId::ClockMonthName));
+    m_day->setAccessibleName(Text(TextId::ClockDayName));
+    m_year->setAccessibleName(Text(TextId::ClockYearName));
+    m_hour->setAccessibleName(Text(TextId::ClockHoursName));
+    m_minute->setAccessibleName(Text(TextId::ClockMinutesName));
+    m_second->setAccessibleName(Text(TextId::ClockSecondsName));
+
     m_am = new QRadioButton(Text(TextId::Am), this);
     m_pm = new QRadioButton(Text(TextId::Pm), this);
     m_am->setGeometry(units.Rect(138, 63, 30, 10));

@@ -107,12 +107,23 @@ void CKvrView::BuildColumns()
 {
     const int32_t stored = m_document.GetStorageUnit() == 1 ? 1 : 0;
     const int32_t shown = m_document.GetShownUnit();
-    if (shown != stored) {
+    const bool converting = shown != stored;
+    // Another window of the document already gave this change its warning.
+    const auto warned = [this] {
+        for (View* view : m_document.GetViews()) {
+            const auto* list = dynamic_cast<const CKvrView*>(view);
+            if (list && list != this && list->m_converting)
+                return true;
+        }
+        return false;
+    };
+    if (converting && !m_converting && !warned()) {
         const std::string text = PrintfText(LoadText(TextId::UnitConversionWarning).data(), UnitName(stored),
                                             UnitName(stored), UnitName(shown),
                                             m_document.GetTitle().toUtf8().constData());
         m_prompter.Warning(QString::fromStdString(text));
     }
+    m_converting = converting;
     m_model->RefreshTitles();
     const double w = ColumnCharWidth();
     for (int column = 0; column < ReadingColumnCount; ++column)

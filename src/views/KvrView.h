@@ -87,6 +87,10 @@ private:
 
     CKvrDoc& m_document;
     Prompter& m_prompter;
+    // Whether the columns were last built for values converted from the
+    // stored unit: the warning comes when the conversion starts, not at
+    // every update while it lasts.
+    bool m_converting = false;
     ReadingListModel* m_model;
     ReadingSelectionModel* m_selection = nullptr;
     QPointer<CStatView> m_pane; // a sibling in the splitter, which may go first

@@ -176,6 +176,84 @@ def menu_checks(app):
 LATER_CHECKS = []
 
 
+# Dialogs, opened from the Options menu by the keyboard: every control the
+# keyboard reaches has a name, no two alike on one page.
+def program_display(pid):
+    with open("/proc/%d/environ" % pid, "rb") as environ:
+        for entry in environ.read().split(b"\0"):
+            if entry.startswith(b"DISPLAY="):
+                return entry[len(b"DISPLAY="):].decode()
+    return None
+
+
+CONTROL_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                 pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT,
+                 pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TOGGLE_BUTTON}
+
+
+def showing_controls(node, depth=0):
+    """The controls shown below `node`. Qt names a combo box on Linux by its
+    text; a reader names it by the field inside it, which takes the typing,
+    so that field stands for it (its list is not shown)."""
+    for i in range(node.childCount if depth < 12 else 0):
+        child = node.getChildAtIndex(i)
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        role = child.getRole()
+        if role == pyatspi.ROLE_COMBO_BOX:
+            fields = [child.getChildAtIndex(k) for k in range(child.childCount)]
+            fields = [f for f in fields if f is not None and f.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+            yield fields[0] if fields else child
+            continue
+        if role in CONTROL_ROLES and child.getState().contains(pyatspi.STATE_FOCUSABLE):
+            yield child
+        yield from showing_controls(child, depth + 1)
+
+
+def named_page(dialog, what):
+    """The names of the controls shown, checked to be there and each its own."""
+    names, unnamed, shared = {}, [], []
+    for node in showing_controls(dialog):
+        name = (node.name or "").strip()
+        if not name:
+            unnamed.append(node.getRoleName())
+        elif name in names:
+            shared.append(name)
+        names.setdefault(name, node.getRoleName())
+    check(not unnamed, "%s: every control has a name (not: %r)" % (what, unnamed))
+    check(not shared, "%s: no two controls share a name (%r do)" % (what, shared))
+    return names
+
+
+def dialog_checks(app):
+    pid = app.get_process_id()
+    display = program_display(pid)
+    for title, opening in (("Settings", ["alt+o", "s"]), ("Log Book/Time Ranges", ["alt+o", "t"])):
+        focus_window(display, pid)
+        keys(display, *opening)
+        dialog = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
+                                       and (n.name or "").startswith(title)), "the dialog " + title)
+        check(dialog is not None, "%s opens from the keyboard" % title)
+        if dialog is None:
+            continue
+        tabs = [n for n in descendants(dialog) if n.getRole() == pyatspi.ROLE_PAGE_TAB]
+        names = named_page(dialog, "%s, %s" % (title, tabs[0].name) if tabs else title)
+        check(len(names) > 5, "%s: its controls are on the bus (%d)" % (title, len(names)))
+        for tab in tabs[1:]:
+            shown = set(names)
+            tab.queryAction().doAction(0)
+            wait_for(lambda: {n.name for n in showing_controls(dialog)} != shown, "the page " + tab.name, 10)
+            names = named_page(dialog, "%s, %s" % (title, tab.name))
+            check(len(names) > len(tabs), "%s, %s: its controls are on the bus (%d)" % (title, tab.name, len(names)))
+        keys(display, "Escape")
+        gone = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
+                                     and (n.name or "").startswith(title)) is None, title + " to close", 10)
+        check(gone is not None, "%s closes with Esc" % title)
+
+
+LATER_CHECKS.append(dialog_checks)
+
+
 def main():
     kelvora, fixture = sys.argv[1], sys.argv[2]
     scratch = tempfile.mkdtemp(prefix="kvr-a11y-")

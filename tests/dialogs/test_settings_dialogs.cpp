@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +28,13 @@
 #include "dialogs/PortPropPage.h"
 #include "dialogs/PrintPropertyPage.h"
 #include "dialogs/RadioGroupBox.h"
+#include "dialogs/SummaryPeriodDlg.h"
 #include "dialogs/TargetBandBox.h"
 #include "dialogs/TargetPropertyPage.h"
 #include "dialogs/TimeRangesDlg.h"
 #include "history/HistoryDocument.h"
+#include "meter/DownloadTypeDialog.h"
+#include "meter/SetClockDialog.h"
 #include "settings/ProfileKeys.h"
 
 namespace {
@@ -86,6 +90,34 @@ QString Shown(const CTimeRangesDlg& dialog, int time)
                                            : "?");
 }
 
+// The controls the keyboard reaches that a screen reader names with
+// nothing, or with another's name. A control whose focus goes to another is
+// that other. Qt names a combo box on Linux by its text: a reader names it
+// by its label, or, where it can be typed into, by the field inside it.
+void CollectUnnamedControls(QWidget& dialog, QStringList& faults, QMap<QString, QWidget*>& seen)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&dialog) || !(child->focusPolicy() & Qt::TabFocus) || child->focusProxy())
+            continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
+        const QString what = QString::fromLatin1(child->metaObject()->className());
+        QString name = control->text(QAccessible::Name);
+        if (auto* combo = qobject_cast<QComboBox*>(child)) {
+            const auto labels = control->relations(QAccessible::Label);
+            name = combo->isEditable()
+                       ? QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name)
+                   : labels.isEmpty() ? QString()
+                                      : labels.front().first->text(QAccessible::Name);
+        }
+        if (name.trimmed().isEmpty())
+            faults << what + " without a name";
+        else if (seen.contains(name) && seen[name] != child)
+            faults << QStringLiteral("%1 \"%2\" shared with %3").arg(what, name, seen[name]->metaObject()->className());
+        else
+            seen[name] = child;
+    }
+}
+
 QAbstractButton* PortButton(COptionsPropertySheet& sheet, int index)
 {
     return sheet.PortPage()->Ports()->button(index);
@@ -125,6 +157,8 @@ private slots:
     void graphRangesOkAndCancel();
     void dialogsAreWholeAndCentred_data();
     void dialogsAreWholeAndCentred();
+    void everyControlHasItsOwnName_data();
+    void everyControlHasItsOwnName();
 };
 
 void TestSettingsDialogs::sheetOpensOnTheDefaults()
@@ -760,6 +794,67 @@ void TestSettingsDialogs::dialogsAreWholeAndCentred()
     }
     shown->hide();
     VerifyCentredOver(*shown, owner);
+}
+
+void TestSettingsDialogs::everyControlHasItsOwnName_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Settings..., every page") << "sheet";
+    QTest::newRow("Document Properties") << "properties";
+    QTest::newRow("Download Log...") << "log";
+    QTest::newRow("Log Book/Time Ranges") << "time ranges";
+    QTest::newRow("Graph Blood Glucose Ranges") << "glucose ranges";
+    QTest::newRow("Open History") << "open history";
+    QTest::newRow("Summary period") << "summary period";
+    QTest::newRow("Set Meter Clock") << "clock";
+    QTest::newRow("Download Type") << "download type";
+}
+
+void TestSettingsDialogs::everyControlHasItsOwnName()
+{
+    QFETCH(QString, dialog);
+    DialogsFixture f;
+    auto doc = f.Document();
+    HistoryMeter meter;
+    meter.SerialNumber = QStringLiteral("KV0000001");
+    meter.FirstReadingDate = 20260101;
+    meter.LastReadingDate = 20260110;
+    OpenHistoryState history({meter}, 20270102);
+    QStringList faults;
+    QMap<QString, QWidget*> seen;
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "sheet") {
+        auto sheet = std::make_unique<COptionsPropertySheet>(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+        sheet->show();
+        // One dialog: a name on one page must not be another page's too.
+        for (int i = 0; i < sheet->Tabs()->count(); ++i) {
+            sheet->Tabs()->setCurrentIndex(i);
+            CollectUnnamedControls(*sheet, faults, seen);
+        }
+        shown = std::move(sheet);
+    } else {
+        if (dialog == "properties")
+            shown = std::make_unique<CDocPropertiesDlg>(*doc, f.prompter, nullptr);
+        else if (dialog == "log")
+            shown = std::make_unique<CDownloadLogDlg>(f.store, nullptr);
+        else if (dialog == "time ranges")
+            shown = std::make_unique<CTimeRangesDlg>(f.store, f.prompter, nullptr);
+        else if (dialog == "glucose ranges")
+            shown = std::make_unique<CGraphRangesDlg>(f.store, f.prompter, nullptr);
+        else if (dialog == "open history")
+            shown = std::make_unique<COpenHistoryDlg>(history, f.prompter, nullptr);
+        else if (dialog == "summary period")
+            shown = std::make_unique<CSummaryPeriodDlg>(SummaryPeriod{20260101, 20260110}, DateOrder::MonthDayYear,
+                                                        f.prompter, nullptr);
+        else if (dialog == "clock")
+            shown = std::make_unique<SetClockDialog>(ClockDialogValues{1, 2, 27, 9, 30, 0, false}, f.prompter);
+        else
+            shown = std::make_unique<DownloadTypeDialog>();
+        shown->show();
+        CollectUnnamedControls(*shown, faults, seen);
+    }
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 void TestSettingsDialogs::sheetHistoryPage()

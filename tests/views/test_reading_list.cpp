@@ -146,7 +146,7 @@ private slots:
     void selectionChangedSignal();
     void modelStaysConsistent();
     void emptyDocument();
-    void unitWarningAtEveryColumnBuild();
+    void unitWarningOncePerChange();
     void documentCommandsReachTheList();
     void textExportFollowsTheList();
 };
@@ -699,7 +699,7 @@ void TestReadingList::emptyDocument()
     f.List().viewport()->repaint();
 }
 
-void TestReadingList::unitWarningAtEveryColumnBuild()
+void TestReadingList::unitWarningOncePerChange()
 {
     const QString warning = QStringLiteral(
         "Original document units are mg/dL.  Precision will be lost when converting the blood glucose values to "
@@ -713,13 +713,37 @@ void TestReadingList::unitWarningAtEveryColumnBuild()
     f.Open(std::move(doc));
     QCOMPARE(f.prompter.Texts(), QStringList{warning});
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Warning);
+    // Every OK of the settings or the document's properties updates the
+    // list; while the unit stays converted, nothing new is said.
+    f.doc->UpdateAllViews();
+    f.doc->UpdateAllViews();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    // Nor for another window of the same document.
+    QSplitter another;
+    CreateReadingPanes(*f.doc, f.prompter, another);
+    QCOMPARE(f.prompter.messages.size(), 1);
+
+    // Shown in the stored unit: no warning; converted again: one more, for
+    // both windows.
+    f.ShowUnit(1);
+    f.doc->UpdateAllViews();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    f.ShowUnit(2);
     f.doc->UpdateAllViews();
     QCOMPARE(f.prompter.Texts(), QStringList({warning, warning}));
 
-    // Shown in the stored unit: no warning.
-    f.ShowUnit(1);
+    // The document's own unit, shown where the setting says so, counts too.
+    f.ShowUnit(0);
     f.doc->UpdateAllViews();
     QCOMPARE(f.prompter.messages.size(), 2);
+    f.doc->SetDisplayUnit(0);
+    f.doc->UpdateAllViews();
+    f.doc->UpdateAllViews();
+    QCOMPARE(f.prompter.Texts(), QStringList({warning, warning, warning}));
+    // Another way to the same conversion is no change of what is shown.
+    f.ShowUnit(2);
+    f.doc->UpdateAllViews();
+    QCOMPARE(f.prompter.messages.size(), 3);
 }
 
 void TestReadingList::documentCommandsReachTheList()
