@@ -35,8 +35,9 @@ public:
     void OnInitialUpdate();
     // Sends the document's chart; nothing without a chart window.
     void BuildChart();
-    // The chart is built once; nothing else updates a graph view.
-    void OnUpdate() override {}
+    // The chart is built once; an update only brings its accessible name
+    // and description (what it shows, in numbers) in line with the document.
+    void OnUpdate() override;
 
     ChartHandle Chart() const { return m_chart; }
     // The chart at the view's size, as an image and as SVG.
@@ -57,6 +58,7 @@ protected:
 
 private:
     QWidget* ChartWindow() const;
+    void SayWhatTheChartShows();
 
     CGraphDoc& m_document;
     Services m_services;

@@ -4,6 +4,7 @@
 // values saved from the chart; destruction.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "graphs/ChartProperties.h"
 #include "graphs/ChartWindows.h"
 #include "graphs/GraphDocFixture.h"
+#include "graphs/GraphFixtures.h"
 #include "graphs/GraphView.h"
 #include "graphs/RecordingChart.h"
 #include "graphs/SystemChartClipboard.h"
@@ -159,6 +161,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
         view->setFocus();
         QTRY_VERIFY(window->hasFocus());
+    }
+
+    // The view and the chart window that takes its focus are charts with a
+    // name and the numbers they show, on the accessibility bus; a document
+    // that changes brings them along.
+    void theChartIsNamedAndDescribed()
+    {
+        ViewFixture f;
+        const std::unique_ptr<CGraphView> view = f.MakeView(ChartKind::Target);
+        QVERIFY(view);
+        QWidget* window = f.ChartWindowOf(*view);
+        QVERIFY(window);
+        const QString name = QStringLiteral("Target Chart: Last, First [123456789]");
+        const QString description = QStringLiteral("3 readings, 04-01-1999 to 04-12-1999. Target 80.0 to 120.0 "
+                                                    "mg/dL: 1 below (33%), 1 within (33%), 1 above (33%).");
+        for (QWidget* widget : {static_cast<QWidget*>(view.get()), window}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Chart);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+
+        CGraphView another(*f.graph, CGraphView::Services{f.charts, f.prompter, f.printing});
+        GraphData day = f.graph->Data();
+        day.ChartKind = ChartKind::DayOfWeek;
+        QCOMPARE(f.Load(*f.graph, StoreGraph(day)), Archive::Status::Ok);
+        f.graph->UpdateAllViews();
+        QVERIFY(view->accessibleName().startsWith(QStringLiteral("Day Of Week Chart: ")));
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("by day of week")));
     }
 
     void destroyingTheViewDestroysItsChart()
