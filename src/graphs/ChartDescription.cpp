@@ -13,8 +13,8 @@
 #include "model/TextForms.h"
 
 namespace {
-constexpr int RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
-                                TextId::RangeBedtime, TextId::Other};
+constexpr int RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner, TextId::RangeBedtime,
+                                TextId::Other};
 
 bool IsMgdl(const GraphData& data)
 {
@@ -197,9 +197,10 @@ QString AveragesSentence(const GraphData& data, int textId, size_t points, const
     QStringList parts;
     for (size_t i = 0; i < points; ++i) {
         const float average = i < data.YValues.size() ? data.YValues[i] : 0.0f;
-        parts << (counts[i] == 0 ? Text(TextId::DescribeNoAverage).arg(name(i))
-                                 : Text(TextId::DescribeAverage)
-                                       .arg(name(i), AverageText(data, average), ReadingsText(counts[i])));
+        parts
+            << (counts[i] == 0
+                    ? Text(TextId::DescribeNoAverage).arg(name(i))
+                    : Text(TextId::DescribeAverage).arg(name(i), AverageText(data, average), ReadingsText(counts[i])));
     }
     return Text(textId).arg(AverageCaption(data), parts.join(QStringLiteral("; ")));
 }
@@ -309,13 +310,15 @@ ChartTable ChartDataTable(const GraphData& data)
     case ChartKind::DayOfWeek:
         table.Headers = {Text(TextId::AxisDayOfWeek), AverageCaption(data), Text(TextId::TableReadings)};
         for (int d = 0; d < 7; ++d)
-            table.Rows.push_back({DayName(data, d), AverageText(data, size_t(d) < data.YValues.size() ? data.YValues[size_t(d)] : 0.0f),
+            table.Rows.push_back({DayName(data, d),
+                                  AverageText(data, size_t(d) < data.YValues.size() ? data.YValues[size_t(d)] : 0.0f),
                                   QString::number(data.DayCounts[size_t(d)])});
         break;
     case ChartKind::TimeRange:
         table.Headers = {Text(TextId::AxisTimeRange), AverageCaption(data), Text(TextId::TableReadings)};
         for (size_t r = 0; r < 5; ++r)
-            table.Rows.push_back({RangeName(data, r), AverageText(data, r < data.YValues.size() ? data.YValues[r] : 0.0f),
+            table.Rows.push_back({RangeName(data, r),
+                                  AverageText(data, r < data.YValues.size() ? data.YValues[r] : 0.0f),
                                   QString::number(data.RangeCounts[r])});
         break;
     case ChartKind::XYScatter: {

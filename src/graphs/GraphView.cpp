@@ -5,6 +5,7 @@
 #include "framework/PrintService.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "graphs/ChartDataDialog.h"
 #include "graphs/ChartDescription.h"
 #include "graphs/ChartKind.h"
 #include "graphs/ChartPage.h"
@@ -149,12 +150,27 @@ CommandState CGraphView::QueryCommand(int id) const
     case CommandId::FilePrint:
     case CommandId::FilePrintPreview:
     case CommandId::EditCopy: return m_chart ? CommandState::Enabled : CommandState::Disabled;
+    // The numbers are the document's: there even where the chart could not be drawn.
+    case CommandId::ChartData:
+        return IsKnownChartKind(m_document.Data().ChartKind) ? CommandState::Enabled : CommandState::Disabled;
     default: return CommandState::NotHandled;
     }
 }
 
+void CGraphView::ShowChartData()
+{
+    auto* dialog = new ChartDataDialog(ChartAccessibleName(m_document.Data()), ChartDataTable(m_document.Data()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 void CGraphView::OnCommand(int id)
 {
+    if (id == CommandId::ChartData) {
+        if (IsKnownChartKind(m_document.Data().ChartKind))
+            ShowChartData();
+        return;
+    }
     if (!m_chart)
         return;
     ChartPage page(m_services.Charts, m_chart);

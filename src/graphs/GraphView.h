@@ -42,13 +42,15 @@ public:
     ChartHandle Chart() const { return m_chart; }
     // The chart at the view's size, as an image and as SVG.
     void CopyChart();
+    // The chart's numbers in a table, window-modal, with Copy.
+    void ShowChartData();
 
     // GraphChartView
     bool PlottedChart(const ChartComponent*& component, ChartHandle& chart) const override;
     void ShowChartProperties() override;
 
     // Print and Print Preview (one page: the chart at the printable size),
-    // Copy; greyed without a chart window.
+    // Copy; greyed without a chart window. Chart Data.
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 

@@ -25,38 +25,47 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("main") << "main-4.kvg" << "Main Chart: Lee, Ann [123456789]"
+        QTest::newRow("main") << "main-4.kvg"
+                              << "Main Chart: Lee, Ann [123456789]"
                               << "4 readings, 04-01-1999 to 04-12-1999. Lowest 75.0, highest 121.0, average 99.1 "
                                  "mg/dL. Target 80.0 to 120.0 mg/dL: 1 below, 1 within, 2 above.";
-        QTest::newRow("main mmol/L") << "main-mmol.kvg" << QString::fromUtf8("Main Chart: M\u00fcller, Zo\u00eb [987654321]")
+        QTest::newRow("main mmol/L") << "main-mmol.kvg"
+                                     << QString::fromUtf8("Main Chart: M\u00fcller, Zo\u00eb [987654321]")
                                      << "2 readings, 01-01-2001 to 31-01-2001. Lowest 5.5, highest 6.6, average 6.05 "
                                         "mmol/L. Target 4.4 to 6.6 mmol/L: 0 below, 2 within, 0 above.";
-        QTest::newRow("undated main") << "undated-main.kvg" << "Main Chart: Lee, Ann [123456789]"
+        QTest::newRow("undated main") << "undated-main.kvg"
+                                      << "Main Chart: Lee, Ann [123456789]"
                                       << "3 readings. Lowest 90.0, highest 110.0, average 100.0 mg/dL. Target 80.0 "
                                          "to 120.0 mg/dL: 0 below, 3 within, 0 above.";
-        QTest::newRow("target") << "target.kvg" << "Target Chart: Lee, Ann [123456789]"
+        QTest::newRow("target") << "target.kvg"
+                                << "Target Chart: Lee, Ann [123456789]"
                                 << "5 readings, 04-01-1999 to 04-12-1999. Target 80.0 to 120.0 mg/dL: 1 below (20%), "
                                    "3 within (60%), 1 above (20%).";
-        QTest::newRow("day of week") << "day-of-week.kvg" << "Day Of Week Chart: Lee, Ann [123456789]"
+        QTest::newRow("day of week") << "day-of-week.kvg"
+                                     << "Day Of Week Chart: Lee, Ann [123456789]"
                                      << "12 readings, 04-01-1999 to 04-12-1999. Average mg/dL by day of week: ZO no "
                                         "readings; MA 100.0 (2 readings); DI 6.1 (2 readings); WO no readings; DO "
                                         "150.5 (4 readings); VR 99.0 (1 reading); ZA 200.0 (3 readings).";
         QTest::newRow("time range")
-            << "time-range.kvg" << "Time Range Chart: Lee, Ann [123456789]"
+            << "time-range.kvg"
+            << "Time Range Chart: Lee, Ann [123456789]"
             << "8 readings, 01-04-1999 to 12-04-1999. Average mg/dL by time range: Breakfast (6:30-8:30) 110.0 (2 "
                "readings); Lunch (11:00-13:00) no readings; Dinner (16:00-18:59) 140.0 (1 reading); Bedtime "
                "(19:00-21:00) 95.5 (2 readings); Other 180.0 (3 readings).";
-        QTest::newRow("undated time range") << "undated-time-range.kvg" << "Time Range Chart: Lee, Ann [123456789]"
+        QTest::newRow("undated time range") << "undated-time-range.kvg"
+                                            << "Time Range Chart: Lee, Ann [123456789]"
                                             << "8 readings. Average mg/dL by time range: Breakfast (6:30-8:30) 110.0 "
                                                "(2 readings); Lunch (11:00-13:00) no readings; Dinner (16:00-18:59) "
                                                "140.0 (1 reading); Bedtime (19:00-21:00) 95.5 (2 readings); Other "
                                                "180.0 (3 readings).";
-        QTest::newRow("xy") << "xy-3.kvg" << "XY Scatter Chart: Lee, Ann [123456789]"
+        QTest::newRow("xy") << "xy-3.kvg"
+                            << "XY Scatter Chart: Lee, Ann [123456789]"
                             << "3 readings, 04-01-1999 to 04-12-1999. Times of day from AM 12:00 to PM 11:59. Lowest "
                                "55.0, highest 250.0, average 135.0 mg/dL. Target 80.0 to 120.0 mg/dL: 1 below, 1 "
                                "within, 1 above.";
         QTest::newRow("stacked by time range")
-            << "stacked-ranges-5.kvg" << "Stacked Bar Chart: Lee, Ann [123456789]"
+            << "stacked-ranges-5.kvg"
+            << "Stacked Bar Chart: Lee, Ann [123456789]"
             << "50 readings, 04-01-1999 to 04-12-1999. Readings by glucose band (mg/dL): 10.0-60.0 10; 61.0-110.0 "
                "15; 111.0-160.0 20; 161.0-250.0 25; Other 30. Readings by group: Breakfast 10; Lunch 15; Dinner 20; "
                "Bedtime 25; Other 30.";
