@@ -41,12 +41,12 @@ QColor ToColor(ChartColour colour)
     return QColor(colour.Red(), colour.Green(), colour.Blue());
 }
 
-QColor SubsetColor(const ChartModel& model, uint32_t subset)
+// As drawn: readable on the desk (a pie's slices) or on the plot.
+QColor SubsetColor(const ChartModel& model, const ChartLayout& layout, uint32_t subset)
 {
     const std::vector<ChartColour>& colours = model.Colours(ChartProperty::SubsetColours);
-    if (colours.empty())
-        return QColor(0, 0, 160);
-    return ToColor(colours[subset % colours.size()]);
+    const QColor wanted = colours.empty() ? QColor(0, 0, 160) : ToColor(colours[subset % colours.size()]);
+    return ReadableMarkColour(wanted, layout.IsPie ? layout.Desk : layout.Scheme.Plot);
 }
 
 // The data as the drawing reads it: subsets by points.
@@ -504,7 +504,8 @@ QPen ReferencePen(const ChartModel& model, const ChartLayout& layout, size_t lin
 {
     const std::vector<ChartColour>& colours = model.Colours(ChartProperty::ReferenceColours);
     const std::vector<int32_t>& types = model.Ints(ChartProperty::ReferenceLineTypes);
-    QPen pen(line < colours.size() ? ToColor(colours[line]) : QColor(Qt::black));
+    QPen pen(
+        ReadableMarkColour(line < colours.size() ? ToColor(colours[line]) : layout.Scheme.Ink, layout.Scheme.Plot));
     pen.setWidthF(layout.Unit);
     pen.setCapStyle(Qt::FlatCap);
     switch (line < types.size() ? types[line] : ReferenceLineType::Solid) {
@@ -526,9 +527,9 @@ void DrawValueAxis(QPainter& painter, const ChartModel& model, const ChartLayout
     const double u = layout.Unit;
     painter.setFont(layout.TextFont);
     const bool grid = model.Int(ChartProperty::GridLines) == 1;
-    QPen gridPen(QColor(210, 210, 210));
+    QPen gridPen(layout.Scheme.Grid);
     gridPen.setWidthF(u * 0.75);
-    QPen tickPen(Qt::black);
+    QPen tickPen(layout.Scheme.Ink);
     tickPen.setWidthF(u);
     const double textHeight = TextHeight(layout.TextFont);
     for (int i = 0; i < layout.YAxis.TickCount(); ++i) {
@@ -559,14 +560,14 @@ void DrawXAxis(QPainter& painter, const ChartModel& model, const ChartLayout& la
     const double u = layout.Unit;
     const double textHeight = TextHeight(layout.TextFont);
     painter.setFont(layout.TextFont);
-    QPen tickPen(Qt::black);
+    QPen tickPen(layout.Scheme.Ink);
     tickPen.setWidthF(u);
     painter.setPen(tickPen);
     const double bottom = layout.Plot.bottom();
     double captionTop = layout.XCaptionTop;
 
     if (layout.IsXY) {
-        QPen gridPen(QColor(210, 210, 210));
+        QPen gridPen(layout.Scheme.Grid);
         gridPen.setWidthF(u * 0.75);
         const bool grid = model.Int(ChartProperty::GridLines) == 1;
         if (layout.XMinorStep > 0) {
@@ -677,7 +678,7 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
         const bool stacked = method == PlottingMethod::StackedBars;
         const double barsWidth = slot * 0.7;
         const double barWidth = stacked ? barsWidth : barsWidth / series.Subsets;
-        QPen outline(Qt::black);
+        QPen outline(layout.Scheme.Ink);
         outline.setWidthF(0.5 * u);
         painter.setPen(outline);
         const double zero = layout.YToPixel(std::clamp(0.0, layout.YAxis.Minimum, layout.YAxis.Maximum));
@@ -687,7 +688,7 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 if (!series.Has(s, p))
                     continue;
                 const double v = series.At(s, p);
-                painter.setBrush(SubsetColor(model, s));
+                painter.setBrush(SubsetColor(model, layout, s));
                 const double left = layout.PointX(p) - barsWidth / 2 + (stacked ? 0.0 : s * barWidth);
                 if (stacked) {
                     if (v <= 0)
@@ -719,7 +720,7 @@ void DrawSeries(QPainter& painter, const ChartModel& model, const ChartLayout& l
             }
             points.emplace_back(x, layout.YToPixel(series.At(s, p)));
         }
-        const QColor colour = SubsetColor(model, s);
+        const QColor colour = SubsetColor(model, layout, s);
         const double spacing = series.Points > 1 ? layout.Plot.width() / series.Points : marker * 4;
         if (method != PlottingMethod::Points) {
             QPen pen(colour);
@@ -754,10 +755,10 @@ void DrawLegend(QPainter& painter, const ChartModel& model, const ChartLayout& l
     if (layout.Legend.isEmpty())
         return;
     const double u = layout.Unit;
-    QPen frame(Qt::black);
+    QPen frame(layout.Scheme.Ink);
     frame.setWidthF(0.75 * u);
     painter.setPen(frame);
-    painter.setBrush(Qt::white);
+    painter.setBrush(layout.Scheme.Plot);
     painter.drawRect(layout.Legend);
     painter.setFont(layout.TextFont);
     const std::vector<QString>& names = model.Labels(ChartProperty::SubsetLabels);
@@ -768,7 +769,7 @@ void DrawLegend(QPainter& painter, const ChartModel& model, const ChartLayout& l
         const double y = layout.Legend.top() + 4 * u + i * row;
         if (y + row > layout.Legend.bottom() + 1)
             break;
-        painter.setBrush(SubsetColor(model, s));
+        painter.setBrush(SubsetColor(model, layout, s));
         painter.drawRect(QRectF(layout.Legend.left() + 5 * u, y + row / 2 - 4 * u, 8 * u, 8 * u));
         painter.drawText(QRectF(layout.Legend.left() + 18 * u, y, layout.Legend.width() - 20 * u, row),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, s < names.size() ? names[s] : QString());
@@ -782,7 +783,7 @@ void DrawPie(QPainter& painter, const ChartModel& model, const ChartLayout& layo
     double total = 0.0;
     for (const double v : values)
         total += v;
-    QPen outline(Qt::black);
+    QPen outline(layout.Scheme.Ink);
     outline.setWidthF(0.75 * u);
     painter.setPen(outline);
     if (total <= 0) {
@@ -796,7 +797,7 @@ void DrawPie(QPainter& painter, const ChartModel& model, const ChartLayout& layo
         const double sweep = total > 0 ? -360.0 * values[i] / total : 0.0;
         if (sweep != 0.0) {
             painter.setPen(outline);
-            painter.setBrush(SubsetColor(model, uint32_t(i)));
+            painter.setBrush(SubsetColor(model, layout, uint32_t(i)));
             painter.drawPie(layout.Plot, int(std::lround(start * 16)), int(std::lround(sweep * 16)));
         }
         // The label beside the middle of its slice; empty slices get their
@@ -820,19 +821,18 @@ void DrawPie(QPainter& painter, const ChartModel& model, const ChartLayout& layo
 }
 } // namespace
 
-void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area)
+void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area, const ChartScheme& scheme)
 {
-    const ChartLayout layout = LayoutChart(model, area);
+    ChartLayout layout = LayoutChart(model, area);
+    layout.Scheme = scheme;
+    layout.Desk = DeskColourOf(model, scheme);
     const Series series = SeriesOf(model);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(area);
-    const QColor desk = model.HasInt(ChartProperty::DeskColour)
-                            ? ToColor(ChartColour{uint32_t(model.Int(ChartProperty::DeskColour))})
-                            : QColor(Qt::white);
-    painter.fillRect(area, desk);
-    painter.setPen(Qt::black);
+    painter.fillRect(area, layout.Desk);
+    painter.setPen(scheme.Ink);
     DrawTitles(painter, layout);
 
     if (layout.IsPie) {
@@ -841,7 +841,7 @@ void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area)
         return;
     }
 
-    painter.fillRect(layout.Plot, Qt::white);
+    painter.fillRect(layout.Plot, scheme.Plot);
     DrawValueAxis(painter, model, layout);
     DrawXAxis(painter, model, layout, series);
     painter.save();
@@ -849,7 +849,7 @@ void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area)
     DrawSeries(painter, model, layout, series);
     DrawReferenceLines(painter, model, layout);
     painter.restore();
-    QPen frame(Qt::black);
+    QPen frame(scheme.Ink);
     frame.setWidthF(layout.Unit);
     painter.setPen(frame);
     painter.setBrush(Qt::NoBrush);

@@ -7,6 +7,7 @@
 
 #include "graphs/ChartAxis.h"
 #include "graphs/ChartModel.h"
+#include "graphs/ChartScheme.h"
 
 class QPainter;
 
@@ -25,6 +26,8 @@ struct ChartLayout {
     ChartAxis YAxis;
     ChartAxis XAxis;              // XY charts
     double XMinorStep = 0.0;      // XY charts: unlabelled ticks between the labelled ones
+    ChartScheme Scheme;           // what PaintChart draws with
+    QColor Desk;
 
     QFont TitleFont;
     QFont SubtitleFont;
@@ -49,5 +52,6 @@ struct ChartLayout {
 ChartLayout LayoutChart(const ChartModel& model, const QRectF& area);
 
 // Draws the chart into `area` of any painter: window, image, picture, SVG,
-// PDF and printer all go through here.
-void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area);
+// PDF and printer all go through here; the window with its palette's scheme.
+void PaintChart(const ChartModel& model, QPainter& painter, const QRectF& area,
+                const ChartScheme& scheme = PaperScheme());

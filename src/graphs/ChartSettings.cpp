@@ -270,12 +270,17 @@ void ApplyCommonSettings(ChartComponent& c, ChartHandle chart)
     c.SetInt(chart, P::YMinimumMode, YMinimumFixed);
 }
 
+QString ChartTitle(const GraphData& data)
+{
+    return Printf(TextId::ChartTitleFormat, Utf8(data.LastName).c_str(), Utf8(data.FirstName).c_str(),
+                  Utf8(data.SerialNumber).c_str());
+}
+
 bool SendChartOfKind(ChartComponent& c, ChartHandle chart, const GraphData& data)
 {
     if (!IsKnownChartKind(data.ChartKind))
         return false;
-    const QString title = Printf(TextId::ChartTitleFormat, Utf8(data.LastName).c_str(), Utf8(data.FirstName).c_str(),
-                                 Utf8(data.SerialNumber).c_str());
+    const QString title = ChartTitle(data);
     switch (DatedChartKind(data.ChartKind)) {
     case ChartKind::Main: SendMain(c, chart, data, title); break;
     case ChartKind::Target: SendTarget(c, chart, data, title); break;

@@ -10,4 +10,7 @@ void ApplyCommonSettings(ChartComponent& component, ChartHandle chart);
 
 // The chart title and the settings of data's kind, values and labels
 // included. False, with nothing sent, for a kind that has no chart.
+// "Last, First [serial]", the main title of every kind.
+QString ChartTitle(const GraphData& data);
+
 bool SendChartOfKind(ChartComponent& component, ChartHandle chart, const GraphData& data);

@@ -18,9 +18,10 @@ ChartWindow::ChartWindow(const DrawingChartComponent& component, ChartHandle cha
 void ChartWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    const ChartScheme scheme = ScreenScheme(palette());
+    painter.fillRect(rect(), scheme.Plot);
     if (const ChartModel* model = m_component.Model(m_chart); model && m_component.IsBuilt(m_chart))
-        PaintChart(*model, painter, QRectF(rect()));
+        PaintChart(*model, painter, QRectF(rect()), scheme);
 }
 
 bool ChartWindows::OpenWindow(ChartHandle chart, QObject* parent, const QRect& rect, bool visible, int controlNumber)

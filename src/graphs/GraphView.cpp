@@ -1,8 +1,12 @@
 #include "graphs/GraphView.h"
 
+#include <QAccessibleWidget>
+
 #include "framework/PrintService.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
+#include "graphs/ChartDataDialog.h"
+#include "graphs/ChartDescription.h"
 #include "graphs/ChartKind.h"
 #include "graphs/ChartPage.h"
 #include "graphs/ChartSettings.h"
@@ -11,6 +15,16 @@
 namespace {
 int g_openChartCount = 0;
 constexpr int FirstControlNumber = 100;
+
+// A graph view and its chart window are charts to assistive technology, not
+// empty panels.
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("CGraphView") && className != QLatin1String("ChartWindow"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? new QAccessibleWidget(widget, QAccessible::Chart) : nullptr;
+}
 } // namespace
 
 CGraphView::CGraphView(CGraphDoc& document, Services services, QWidget* parent)
@@ -21,6 +35,8 @@ CGraphView::CGraphView(CGraphDoc& document, Services services, QWidget* parent)
     // The chart window covers the view: there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    static const bool chartsAccessible = (QAccessible::installFactory(ChartAccessible), true);
+    (void)chartsAccessible;
     document.AddView(*this);
 }
 
@@ -51,6 +67,28 @@ void CGraphView::OnInitialUpdate()
         m_services.Messages.Error(Text(TextId::GraphCreateFailed));
     }
     BuildChart();
+    SayWhatTheChartShows();
+}
+
+void CGraphView::OnUpdate()
+{
+    SayWhatTheChartShows();
+}
+
+void CGraphView::SayWhatTheChartShows()
+{
+    const QString name = ChartAccessibleName(m_document.Data());
+    const QString description = ChartDescription(m_document.Data());
+    // The chart window takes the focus: a screen reader speaks it, so it
+    // says the same.
+    for (QWidget* widget : {static_cast<QWidget*>(this), ChartWindow()}) {
+        if (!widget)
+            continue;
+        if (widget->accessibleName() != name)
+            widget->setAccessibleName(name);
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    }
 }
 
 void CGraphView::BuildChart()
@@ -112,12 +150,27 @@ CommandState CGraphView::QueryCommand(int id) const
     case CommandId::FilePrint:
     case CommandId::FilePrintPreview:
     case CommandId::EditCopy: return m_chart ? CommandState::Enabled : CommandState::Disabled;
+    // The numbers are the document's: there even where the chart could not be drawn.
+    case CommandId::ChartData:
+        return IsKnownChartKind(m_document.Data().ChartKind) ? CommandState::Enabled : CommandState::Disabled;
     default: return CommandState::NotHandled;
     }
 }
 
+void CGraphView::ShowChartData()
+{
+    auto* dialog = new ChartDataDialog(ChartAccessibleName(m_document.Data()), ChartDataTable(m_document.Data()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 void CGraphView::OnCommand(int id)
 {
+    if (id == CommandId::ChartData) {
+        if (IsKnownChartKind(m_document.Data().ChartKind))
+            ShowChartData();
+        return;
+    }
     if (!m_chart)
         return;
     ChartPage page(m_services.Charts, m_chart);

@@ -35,19 +35,22 @@ public:
     void OnInitialUpdate();
     // Sends the document's chart; nothing without a chart window.
     void BuildChart();
-    // The chart is built once; nothing else updates a graph view.
-    void OnUpdate() override {}
+    // The chart is built once; an update only brings its accessible name
+    // and description (what it shows, in numbers) in line with the document.
+    void OnUpdate() override;
 
     ChartHandle Chart() const { return m_chart; }
     // The chart at the view's size, as an image and as SVG.
     void CopyChart();
+    // The chart's numbers in a table, window-modal, with Copy.
+    void ShowChartData();
 
     // GraphChartView
     bool PlottedChart(const ChartComponent*& component, ChartHandle& chart) const override;
     void ShowChartProperties() override;
 
     // Print and Print Preview (one page: the chart at the printable size),
-    // Copy; greyed without a chart window.
+    // Copy; greyed without a chart window. Chart Data.
     CommandState QueryCommand(int id) const override;
     void OnCommand(int id) override;
 
@@ -57,6 +60,7 @@ protected:
 
 private:
     QWidget* ChartWindow() const;
+    void SayWhatTheChartShows();
 
     CGraphDoc& m_document;
     Services m_services;

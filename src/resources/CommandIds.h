@@ -43,6 +43,7 @@ enum : int {
     StackedBarChart = 32803,
     SummaryReport = 33100,
     Properties = 32787, // "Document Properties" or "Chart Properties"
+    ChartData = 33120,
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
 

@@ -32,6 +32,7 @@ constexpr PromptEntry kPrompts[] = {
     {CommandId::SummaryReport, TextId::PromptSummaryReport},
     {CommandId::AddToHistory, TextId::PromptAddToHistory},
     {CommandId::OpenHistory, TextId::PromptOpenHistory},
+    {CommandId::ChartData, TextId::PromptChartData},
     // The standard commands
     {CommandId::FileOpen, TextId::PromptOpen},
     {CommandId::FileClose, TextId::PromptClose},

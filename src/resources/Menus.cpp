@@ -201,7 +201,8 @@ std::vector<MenuEntry> GraphMenuBar()
 {
     return {DocumentFileMenu(false),
             EditMenu(),
-            ViewMenu({Item(CommandId::Properties, TextId::MenuChartProperties), Separator()}),
+            ViewMenu({Item(CommandId::Properties, TextId::MenuChartProperties),
+                      Item(CommandId::ChartData, TextId::MenuChartData), Separator()}),
             OptionsMenu(),
             WindowMenu(),
             HelpMenu()};

@@ -254,6 +254,53 @@ def dialog_checks(app):
 LATER_CHECKS.append(dialog_checks)
 
 
+def chart_checks(app):
+    """A chart opened from the View menu through its accessible action: a
+    chart with the kind and title for a name and its numbers for a
+    description; its data as a table from the chart window's View menu."""
+    def menu_item(label):
+        return find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM
+                    and (n.name or "").replace("&", "") == label)
+
+    item = wait_for(lambda: menu_item("Day Of Week Chart"), "the View menu's Day Of Week Chart", 10)
+    check(item is not None, "View has Day Of Week Chart")
+    if item is None:
+        return
+    item.queryAction().doAction(0)
+    # Where the profile says to ask, chart every reading.
+    yes = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                and (n.name or "").replace("&", "") == "Yes")
+                   or find(app, lambda n: n.getRole() == pyatspi.ROLE_CHART), "the chart or its question", 10)
+    if yes is not None and yes.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        yes.queryAction().doAction(0)
+    chart = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_CHART), "the chart")
+    check(chart is not None, "the day of week chart is a chart on the bus")
+    if chart is None:
+        return
+    check((chart.name or "").startswith("Day Of Week Chart: "), "the chart is named by kind and title (%r)"
+          % chart.name)
+    description = chart.description or ""
+    check("by day of week" in description and any(c.isdigit() for c in description),
+          "the chart's description gives its numbers (%r)" % description)
+
+    data = wait_for(lambda: menu_item("Chart Data..."), "the chart window's Chart Data", 10)
+    check(data is not None, "the chart window's View has Chart Data...")
+    if data is None:
+        return
+    data.queryAction().doAction(0)
+    table = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == chart.name),
+                     "the chart's data table", 10)
+    check(table is not None, "Chart Data shows a table named as the chart")
+    if table is not None:
+        check(table.queryTable().nRows == 7, "a row a day (the table says %d)" % table.queryTable().nRows)
+        close = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close")
+        if close is not None:
+            close.queryAction().doAction(0)
+
+
+LATER_CHECKS.append(chart_checks)
+
+
 def main():
     kelvora, fixture = sys.argv[1], sys.argv[2]
     scratch = tempfile.mkdtemp(prefix="kvr-a11y-")

@@ -123,7 +123,8 @@ void TestAppTables::graphMenuIsTheReadingsMenuWithoutItsOwnItems()
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuFile)->Items), readingsFile);
 
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuView)->Items),
-             (QStringList{"&Chart Properties (32787)", "-", "T&oolbar (59392)", "St&atus Bar (59393)"}));
+             (QStringList{"&Chart Properties (32787)", "Chart &Data... (33120)", "-", "T&oolbar (59392)",
+                          "St&atus Bar (59393)"}));
     for (int menu : {TextId::MenuEdit, TextId::MenuWindow})
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items),
                  Outline(Find(MenuBar(MenuResource::Readings), menu)->Items));

@@ -157,9 +157,8 @@ void TestMainFrame::menusFollowTheActiveWindow_data()
         << QStringList{"&Main Chart",        "&Target Chart",      "Day Of &Week Chart",   "Time &Range Chart",
                        "XY &Scatter Chart", "Stacked &Bar Chart", "S&ummary Report...", "&Document Properties"} +
                   bars;
-    QTest::newRow("graph") << Window::Graph
-                           << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
-                           << QStringList{"&Chart Properties"} + bars;
+    QTest::newRow("graph") << Window::Graph << QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}
+                           << QStringList{"&Chart Properties", "Chart &Data..."} + bars;
 }
 
 void TestMainFrame::menusFollowTheActiveWindow()

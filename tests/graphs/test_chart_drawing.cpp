@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPalette>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -14,12 +15,14 @@
 #include "graphs/ChartOutput.h"
 #include "graphs/ChartPainter.h"
 #include "graphs/ChartProperties.h"
+#include "graphs/ChartScheme.h"
 #include "graphs/ChartSettings.h"
 #include "graphs/DrawingChart.h"
 #include "graphs/GraphCreation.h"
 #include "graphs/GraphFixtures.h"
 #include "graphs/RecordingPaintDevice.h"
 #include "graphs/SeriesReduction.h"
+#include "resources/Contrast.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -245,13 +248,17 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QList<QColor>>("colours");
         const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0), magenta(255, 0, 255),
-            darkGreen(0, 128, 0);
+            darkGreen(0, 128, 0), white(Qt::white), desk(192, 192, 192);
+        // Colours too faint for their background are drawn darker.
         QTest::newRow("main") << "main-4.kvg" << QList<QColor>{red, blue};
-        QTest::newRow("target") << "target.kvg" << QList<QColor>{blue, green, red};
+        QTest::newRow("target") << "target.kvg"
+                                << QList<QColor>{blue, ReadableMarkColour(green, desk), ReadableMarkColour(red, desk)};
         QTest::newRow("day of week") << "day-of-week.kvg" << QList<QColor>{red};
         QTest::newRow("time range") << "time-range.kvg" << QList<QColor>{red};
         QTest::newRow("xy") << "xy-3.kvg" << QList<QColor>{red, darkGreen};
-        QTest::newRow("stacked") << "stacked-ranges-5.kvg" << QList<QColor>{red, green, yellow, blue, magenta};
+        QTest::newRow("stacked") << "stacked-ranges-5.kvg"
+                                 << QList<QColor>{red, ReadableMarkColour(green, white),
+                                                  ReadableMarkColour(yellow, white), blue, magenta};
     }
     void eachKindShowsItsData()
     {
@@ -265,6 +272,62 @@ private slots:
         for (const QColor& colour : colours)
             QVERIFY2(CountColour(image, colour) > 20, qPrintable(colour.name()));
         QCOMPARE(image.pixelColor(1, 1), QColor(192, 192, 192)); // the desk colour of the common settings
+    }
+
+    // Every series and reference line colour keeps 3:1 against what it is
+    // drawn on, in light, dark and high-contrast palettes; on paper and a
+    // light palette the chart's own colours stay where they already do.
+    void coloursKeepTheirContrast_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("light");
+        const auto palette = [](QColor window, QColor base, QColor text) {
+            QPalette p(text, window, window.lighter(), window.darker(), window.darker(150), text, text, base, window);
+            return p;
+        };
+        const std::pair<const char*, std::pair<QPalette, bool>> palettes[] = {
+            {"light", {palette(QColor(239, 239, 239), Qt::white, Qt::black), true}},
+            {"dark", {palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white), false}},
+            {"breeze dark", {palette(QColor(49, 54, 59), QColor(35, 38, 41), QColor(252, 252, 252)), false}},
+            {"high contrast", {palette(Qt::black, Qt::black, Qt::white), false}},
+            {"high contrast light", {palette(Qt::white, Qt::white, Qt::black), true}},
+        };
+        for (const auto& [name, p] : palettes)
+            for (const char* file :
+                 {"main-4.kvg", "target.kvg", "day-of-week.kvg", "time-range.kvg", "xy-3.kvg", "stacked-events-16.kvg"})
+                QTest::addRow("%s, %s", name, file) << file << p.first << p.second;
+    }
+    void coloursKeepTheirContrast()
+    {
+        QFETCH(QString, file);
+        QFETCH(QPalette, palette);
+        QFETCH(bool, light);
+        DrawingChartComponent component;
+        const ChartHandle chart = Build(component, LoadGraph(FixtureBytes(file)).Data);
+        const ChartModel& model = *component.Model(chart);
+        const ChartScheme scheme = ScreenScheme(palette);
+        const auto rgb = [](QColor c) { return Rgb{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; };
+        const std::vector<DrawnColour> colours = DrawnColours(model, scheme);
+        QVERIFY(!colours.empty());
+        for (const DrawnColour& c : colours) {
+            const double ratio = ContrastRatio(rgb(c.Drawn), rgb(c.Background));
+            QVERIFY2(ratio >= GraphicContrast,
+                     qPrintable(c.Wanted.name() + " as " + c.Drawn.name() + " on " + c.Background.name()));
+            if (light && ContrastRatio(rgb(c.Wanted), rgb(c.Background)) >= GraphicContrast)
+                QCOMPARE(c.Drawn, c.Wanted);
+        }
+        QCOMPARE(DeskColourOf(model, scheme), light ? QColor(192, 192, 192) : palette.color(QPalette::Window));
+        QCOMPARE(scheme.Plot, light ? QColor(Qt::white) : palette.color(QPalette::Base));
+
+        // The drawing uses them: the first series colour shows.
+        QImage image(ChartSize, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            PaintChart(model, painter, QRectF(QPointF(), QSizeF(ChartSize)), scheme);
+        }
+        QVERIFY2(CountColour(image, colours.front().Drawn) > 20, qPrintable(colours.front().Drawn.name()));
+        QCOMPARE(image.pixelColor(1, 1), DeskColourOf(model, scheme));
     }
 
     // Values only a damaged file holds draw without harm (the sanitizers

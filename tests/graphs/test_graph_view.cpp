@@ -4,27 +4,32 @@
 // values saved from the chart; destruction.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "framework/Text.h"
+#include "graphs/ChartDataDialog.h"
 #include "graphs/ChartKind.h"
-#include "graphs/ChartPropertiesDialog.h"
 #include "graphs/ChartProperties.h"
+#include "graphs/ChartPropertiesDialog.h"
 #include "graphs/ChartWindows.h"
 #include "graphs/GraphDocFixture.h"
+#include "graphs/GraphFixtures.h"
 #include "graphs/GraphView.h"
 #include "graphs/RecordingChart.h"
 #include "graphs/SystemChartClipboard.h"
+#include "resources/CommandIds.h"
 #include "support/PdfText.h"
 #include "support/RecordingPrintService.h"
-#include "resources/CommandIds.h"
 
 namespace {
 // A recording chart with real windows and the system clipboard.
@@ -159,6 +164,67 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
         view->setFocus();
         QTRY_VERIFY(window->hasFocus());
+    }
+
+    // The view and the chart window that takes its focus are charts with a
+    // name and the numbers they show, on the accessibility bus; a document
+    // that changes brings them along.
+    void theChartIsNamedAndDescribed()
+    {
+        ViewFixture f;
+        const std::unique_ptr<CGraphView> view = f.MakeView(ChartKind::Target);
+        QVERIFY(view);
+        QWidget* window = f.ChartWindowOf(*view);
+        QVERIFY(window);
+        const QString name = QStringLiteral("Target Chart: Last, First [123456789]");
+        const QString description = QStringLiteral("3 readings, 04-01-1999 to 04-12-1999. Target 80.0 to 120.0 "
+                                                   "mg/dL: 1 below (33%), 1 within (33%), 1 above (33%).");
+        for (QWidget* widget : {static_cast<QWidget*>(view.get()), window}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Chart);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+
+        CGraphView another(*f.graph, CGraphView::Services{f.charts, f.prompter, f.printing});
+        GraphData day = f.graph->Data();
+        day.ChartKind = ChartKind::DayOfWeek;
+        QCOMPARE(f.Load(*f.graph, StoreGraph(day)), Archive::Status::Ok);
+        f.graph->UpdateAllViews();
+        QVERIFY(view->accessibleName().startsWith(QStringLiteral("Day Of Week Chart: ")));
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("by day of week")));
+    }
+
+    // View's Chart Data: the numbers in a table, and Copy puts them on the
+    // clipboard as text; there even where the chart could not be drawn.
+    void chartDataAsATable()
+    {
+        ViewFixture f;
+        f.charts.FailCreate = true;
+        const std::unique_ptr<CGraphView> view = f.MakeView(ChartKind::DayOfWeek);
+        QVERIFY(view && !view->Chart());
+        QCOMPARE(view->QueryCommand(CommandId::ChartData), CommandState::Enabled);
+        view->OnCommand(CommandId::ChartData);
+        auto* dialog = view->findChild<ChartDataDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Chart Data"));
+        const QAbstractItemModel* model = dialog->Table()->model();
+        QCOMPARE(model->rowCount(), 7);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Average mg/dL"));
+        QCOMPARE(dialog->Table()->accessibleName(), view->accessibleName());
+        QGuiApplication::clipboard()->clear();
+        dialog->CopyButton()->click();
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY(text.startsWith(view->accessibleName() + QStringLiteral("\nDay of Week\tAverage mg/dL\tReadings\n")));
+        QCOMPARE(text, ChartTableText(view->accessibleName(), ChartDataTable(f.graph->Data())));
+        dialog->reject();
+        QTRY_VERIFY(!view->findChild<ChartDataDialog*>());
+
+        GraphData unknown = f.graph->Data();
+        unknown.ChartKind = 11;
+        QCOMPARE(f.Load(*f.graph, StoreGraph(unknown)), Archive::Status::Ok);
+        QCOMPARE(view->QueryCommand(CommandId::ChartData), CommandState::Disabled);
     }
 
     void destroyingTheViewDestroysItsChart()
