@@ -53,13 +53,13 @@ enum Option : uint32_t {
     Meter = 1u << 17,
 };
 
-struct OptionSpec {
+struct OptionRow {
     const char* name; // the canonical spelling
     Option option;
     bool ToolRequest::*flag; // an option without a value: the flag it sets
 };
 
-constexpr OptionSpec Options[] = {
+constexpr OptionRow Options[] = {
     {"-o", Output, nullptr},
     {"--port", Port, nullptr},
     {"--device", Device, nullptr},
@@ -80,11 +80,11 @@ constexpr OptionSpec Options[] = {
     {"--meter", Meter, nullptr},
 };
 
-const OptionSpec* FindOption(const QString& name)
+const OptionRow* FindOption(const QString& name)
 {
-    for (const OptionSpec& spec : Options) {
-        if (name == QLatin1String(spec.name))
-            return &spec;
+    for (const OptionRow& row : Options) {
+        if (name == QLatin1String(row.name))
+            return &row;
     }
     return nullptr;
 }
@@ -96,7 +96,7 @@ enum class Operands { None, OneFile, Files, Words };
 // output; or a file of its own, which standard output is not.
 enum class OutputKind { None, Text, File };
 
-struct CommandSpec {
+struct CommandRow {
     const char* name;
     ToolCommand command;
     uint32_t options;
@@ -106,7 +106,7 @@ struct CommandSpec {
 
 constexpr uint32_t PortOptions = Port | Device;
 
-constexpr CommandSpec Commands[] = {
+constexpr CommandRow Commands[] = {
     {"download", ToolCommand::Download, Output | PortOptions | Capture | Trace | History, Operands::None,
      OutputKind::File},
     {"dump", ToolCommand::Dump, 0, Operands::OneFile, OutputKind::None},
@@ -131,9 +131,9 @@ constexpr CommandSpec Commands[] = {
 
 const QLatin1String HistoryWord("history");
 
-const CommandSpec* FindCommand(const QString& name)
+const CommandRow* FindCommand(const QString& name)
 {
-    for (const CommandSpec& c : Commands) {
+    for (const CommandRow& c : Commands) {
         if (name == QLatin1String(c.name))
             return &c;
     }
@@ -255,12 +255,12 @@ QString TakeValue(Option option, const QString& spelled, const QString& value, T
 }
 
 // What the options say together, once all are read.
-QString CheckCombination(const CommandSpec& spec, const ToolRequest& request)
+QString CheckCombination(const CommandRow& row, const ToolRequest& request)
 {
-    const QString name = QLatin1String(spec.name);
-    if (spec.output == OutputKind::File && request.output == QLatin1String("-"))
+    const QString name = QLatin1String(row.name);
+    if (row.output == OutputKind::File && request.output == QLatin1String("-"))
         return Text(TextId::ToolNoStandardOutput).arg(name);
-    switch (spec.command) {
+    switch (row.command) {
     case ToolCommand::Chart:
         if (request.chartKind == 0)
             return Text(TextId::ToolChartNeedsKind);
@@ -321,7 +321,7 @@ ParsedArguments HelpOf(const QStringList& words)
         if (words.size() == 2 && !FindCommand(help.helpTopic))
             return Refused(QString(), Text(TextId::ToolHistoryActionRefused).arg(words[1]));
     } else if (words.size() == 1) {
-        const CommandSpec* topic = words.first().contains(u' ') ? nullptr : FindCommand(words.first());
+        const CommandRow* topic = words.first().contains(u' ') ? nullptr : FindCommand(words.first());
         if (!topic)
             return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(words.first()));
         if (topic->command != ToolCommand::Help)
@@ -345,7 +345,7 @@ bool UsesHistory(const ToolRequest& request)
 }
 
 // "history" and the word after it, as the name of one of its commands.
-ParsedArguments HistoryCommandOf(const QStringList& arguments, const CommandSpec*& spec)
+ParsedArguments HistoryCommandOf(const QStringList& arguments, const CommandRow*& row)
 {
     const bool alone = arguments.size() < 2 || arguments[1].startsWith(u'-');
     if (alone) {
@@ -360,8 +360,8 @@ ParsedArguments HistoryCommandOf(const QStringList& arguments, const CommandSpec
         }
         return Refused(HistoryWord, Text(TextId::ToolHistoryAction));
     }
-    spec = FindCommand(HistoryWord + u' ' + arguments[1]);
-    if (!spec)
+    row = FindCommand(HistoryWord + u' ' + arguments[1]);
+    if (!row)
         return Refused(HistoryWord, Text(TextId::ToolHistoryActionRefused).arg(arguments[1]));
     return Accepted(ToolRequest());
 }
@@ -395,22 +395,22 @@ ParsedArguments ParseToolArguments(const QStringList& given)
         return Accepted(request);
     }
     // A two-word command is two arguments, never one with a space in it.
-    const CommandSpec* spec = first.contains(u' ') ? nullptr : FindCommand(first);
+    const CommandRow* row = first.contains(u' ') ? nullptr : FindCommand(first);
     qsizetype optionsStart = 1;
     if (first == HistoryWord) {
-        ParsedArguments named = HistoryCommandOf(arguments, spec);
-        if (!spec)
+        ParsedArguments named = HistoryCommandOf(arguments, row);
+        if (!row)
             return named;
         optionsStart = 2;
     }
-    if (!spec) {
+    if (!row) {
         if (first.startsWith(u'-'))
             return Refused(QString(), Text(TextId::ToolOptionBeforeCommand).arg(first));
         return Refused(QString(), Text(TextId::ToolUnknownCommand).arg(first));
     }
-    request.command = spec->command;
+    request.command = row->command;
     // The command's name as messages and hints give it ("history import").
-    const QString command = QLatin1String(spec->name);
+    const QString command = QLatin1String(row->name);
 
     // Help wins over everything else on the line, so that a half-written
     // command line can still ask for it.
@@ -419,7 +419,7 @@ ParsedArguments ParseToolArguments(const QStringList& given)
             break;
         if (IsHelp(argument)) {
             ToolRequest help;
-            if (spec->command != ToolCommand::Help)
+            if (row->command != ToolCommand::Help)
                 help.helpTopic = command;
             return Accepted(help);
         }
@@ -440,8 +440,8 @@ ParsedArguments ParseToolArguments(const QStringList& given)
             continue;
         }
         const OptionWord word = SplitOption(argument);
-        const OptionSpec* option = FindOption(word.name);
-        if (!option || (spec->options & option->option) == 0)
+        const OptionRow* option = FindOption(word.name);
+        if (!option || (row->options & option->option) == 0)
             return Refused(command, Text(TextId::ToolUnknownOption).arg(command, word.spelled));
         if (seen & option->option)
             return Refused(command, Text(TextId::ToolOptionTwice).arg(word.spelled));
@@ -463,27 +463,27 @@ ParsedArguments ParseToolArguments(const QStringList& given)
             return Refused(command, error);
     }
 
-    if (const QString error = CheckCombination(*spec, request); !error.isEmpty())
+    if (const QString error = CheckCombination(*row, request); !error.isEmpty())
         return Refused(command, error);
     request.historyFile = historyFile;
-    if (!historyFile.isEmpty() && spec->command != ToolCommand::Help && !UsesHistory(request))
+    if (!historyFile.isEmpty() && row->command != ToolCommand::Help && !UsesHistory(request))
         return Refused(command, Text(TextId::ToolHistoryFileUnused));
     // Text that goes to standard output by default goes there for "-o -" too.
-    if (spec->output == OutputKind::Text && request.output == QLatin1String("-"))
+    if (row->output == OutputKind::Text && request.output == QLatin1String("-"))
         request.output.clear();
 
-    switch (spec->operands) {
+    switch (row->operands) {
     case Operands::Words:
-        if (spec->command == ToolCommand::Help)
+        if (row->command == ToolCommand::Help)
             return HelpOf(operands);
         if (const QString error =
-                ParseMeterAction(spec->command == ToolCommand::Clock, operands, request.yes, request.meter);
+                ParseMeterAction(row->command == ToolCommand::Clock, operands, request.yes, request.meter);
             !error.isEmpty())
             return Refused(command, error);
         return Accepted(request);
     case Operands::None:
         // A command that writes no file is not told to name one with -o.
-        if (!operands.isEmpty() && spec->output == OutputKind::None)
+        if (!operands.isEmpty() && row->output == OutputKind::None)
             return Refused(command, Text(TextId::ToolWordTooMany).arg(operands.first(), command));
         if (!operands.isEmpty())
             return Refused(command, Text(TextId::ToolTakesNoFile).arg(command));
@@ -497,17 +497,17 @@ ParsedArguments ParseToolArguments(const QStringList& given)
         return Accepted(request);
     case Operands::OneFile: break;
     }
-    if (spec->command == ToolCommand::Summary && request.history) {
+    if (row->command == ToolCommand::Summary && request.history) {
         if (!operands.isEmpty())
             return Refused(command, Text(TextId::ToolHistoryReadsNoFile).arg(operands.first()));
         return Accepted(request);
     }
-    if (spec->command == ToolCommand::HistoryBackup && operands.isEmpty())
+    if (row->command == ToolCommand::HistoryBackup && operands.isEmpty())
         return Refused(command, Text(TextId::ToolBackupNeedsFile));
     if (operands.isEmpty())
         return Refused(command, Text(TextId::ToolNeedsFile)
-                                    .arg(command, spec->command == ToolCommand::Render ? QStringLiteral(".kvg")
-                                                                                       : QStringLiteral(".kvr")));
+                                    .arg(command, row->command == ToolCommand::Render ? QStringLiteral(".kvg")
+                                                                                      : QStringLiteral(".kvr")));
     if (operands.size() > 1)
         return Refused(command, Text(TextId::ToolOneFile).arg(command).arg(operands.size()));
     if (operands.first().isEmpty())
