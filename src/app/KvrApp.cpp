@@ -32,8 +32,6 @@
 #include "views/ReadingPanes.h"
 
 namespace {
-CKvrApp* g_app = nullptr;
-
 // Says nothing: the sample window it serves is never shown.
 class SilentPrompter : public Prompter
 {
@@ -57,7 +55,6 @@ CKvrApp::CKvrApp(Services services)
     , m_dialogCommands(std::make_unique<DialogCommands>(
           m_settings, services.Messages, [this] { return m_mainFrame.get(); }, [this] { RefreshReadingViews(); }))
 {
-    g_app = this;
 }
 
 CKvrApp::~CKvrApp()
@@ -65,13 +62,6 @@ CKvrApp::~CKvrApp()
     // The windows go first: their views belong to the documents.
     m_mainFrame.reset();
     m_documents.reset();
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CKvrApp* CKvrApp::Get()
-{
-    return g_app;
 }
 
 bool CKvrApp::InitInstance(const QStringList& arguments)

@@ -47,9 +47,6 @@ public:
     CKvrApp(const CKvrApp&) = delete;
     CKvrApp& operator=(const CKvrApp&) = delete;
 
-    // The application object from anywhere; null outside a run.
-    static CKvrApp* Get();
-
     // Start-up. `arguments` leave out the program's name. False when the
     // program must end at once: the disclaimer was refused, a bar could not
     // be made, or the file named on the command line could not be opened.
@@ -77,25 +74,9 @@ public:
     // of the shown settings.
     void RefreshReadingViews();
 
-    // The cached settings.
-    TargetRange GetMgdlTarget() const { return m_settings.GetMgdlTarget(); }
-    TargetRange GetMmolTarget() const { return m_settings.GetMmolTarget(); }
-    int32_t GetPrintChoice() const { return m_settings.GetPrintChoice(); }
-    int32_t GetDateOrderSetting() const { return m_settings.GetDateOrderSetting(); }
-    int32_t GetClockFormatSetting() const { return m_settings.GetClockFormatSetting(); }
-    int32_t GetUnitSetting() const { return m_settings.GetUnitSetting(); }
-    int32_t GetTargetSourceSetting() const { return m_settings.GetTargetSourceSetting(); }
-    int32_t GetGraphReadingsSetting() const { return m_settings.GetGraphReadingsSetting(); }
-    int32_t GetStackedBarGroupsSetting() const { return m_settings.GetStackedBarGroupsSetting(); }
-    void SetMgdlTarget(uint32_t low, uint32_t high) { m_settings.SetMgdlTarget(low, high); }
-    void SetMmolTarget(uint32_t low, uint32_t high) { m_settings.SetMmolTarget(low, high); }
-    void SetPrintChoice(int32_t value) { m_settings.SetPrintChoice(value); }
-    void SetDateOrderSetting(int32_t value) { m_settings.SetDateOrderSetting(value); }
-    void SetClockFormatSetting(int32_t value) { m_settings.SetClockFormatSetting(value); }
-    void SetUnitSetting(int32_t value) { m_settings.SetUnitSetting(value); }
-    void SetTargetSourceSetting(int32_t value) { m_settings.SetTargetSourceSetting(value); }
-    void SetGraphReadingsSetting(int32_t value) { m_settings.SetGraphReadingsSetting(value); }
-    void SetStackedBarGroupsSetting(int32_t value) { m_settings.SetStackedBarGroupsSetting(value); }
+    // The cached settings: the options sheet and the documents change and
+    // read them here, through the cache's own setters and getters.
+    SettingsCache& Settings() { return m_settings; }
 
     // New, Print Setup, About, the settings dialogs, the web page, Exit.
     CommandState QueryCommand(int id) const override;

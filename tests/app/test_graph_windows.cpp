@@ -178,7 +178,7 @@ private slots:
     {
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
-        f.app->SetGraphReadingsSetting(1);
+        f.app->Settings().SetGraphReadingsSetting(1);
         const size_t frames = f.Frame().Windows().Frames().size();
         QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
         QCOMPARE(f.prompter.Texts(), QStringList{Text(TextId::GraphNoSelection)});
@@ -290,7 +290,7 @@ private slots:
         QFETCH(int, groups);
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
-        f.app->SetStackedBarGroupsSetting(setting);
+        f.app->Settings().SetStackedBarGroupsSetting(setting);
         f.prompter.answers = answers;
         QVERIFY(f.Frame().RunCommand(CommandId::StackedBarChart));
         const QStringList expected = asked ? QStringList{Text(TextId::StackedGroupingQuestion)} : QStringList{};
@@ -324,7 +324,7 @@ private slots:
         QFETCH(int, stackedGrouping);
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
-        f.app->SetStackedBarGroupsSetting(stackedGrouping);
+        f.app->Settings().SetStackedBarGroupsSetting(stackedGrouping);
         QVERIFY(f.Frame().RunCommand(command));
         Document* graph = f.Frame().ActiveDocument();
         QVERIFY(graph);
