@@ -3,12 +3,12 @@
 
 #include "LinkFakes.h"
 #include "RecordingSink.h"
-#include "meter/DatalogExchange.h"
+#include "meter/link/EventLoopPump.h"
+#include "meter/link/MeterLink.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/transport/MilliClock.h"
+#include "meter/transport/SerialPortOpener.h"
 #include "model/MeterResult.h"
-#include "meter/EventLoopPump.h"
-#include "meter/MeterLink.h"
-#include "meter/MilliClock.h"
-#include "meter/SerialPortOpener.h"
 #include "settings/ProfileStore.h"
 #include "support/ScriptedPrompter.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/Text.h"
 #include "meter/PtyPair.h"
-#include "meter/SerialPort.h"
-#include "meter/SerialPortOpener.h"
+#include "meter/transport/SerialPort.h"
+#include "meter/transport/SerialPortOpener.h"
 #include "settings/ProfileStore.h"
 #include "support/ScriptedPrompter.h"
 
