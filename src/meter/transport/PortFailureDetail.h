@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "meter/transport/TransportDescription.h"
+
 // What the system says about a serial device, for the port warning's hint.
 struct DeviceAccess {
     bool exists = false;
@@ -16,10 +18,6 @@ DeviceAccess ReadDeviceAccess(const QString& device);
 // The serial devices the system has under `devFolder` (the system's /dev):
 // serial/by-id/*, ttyUSB*, ttyACM*, ttyS*, in that order, each by number.
 QStringList ListSerialDevices(const QString& devFolder = QStringLiteral("/dev"));
-
-// Where the port warning tells the user to choose another port: in the
-// program's options, or on kvr's command line.
-enum class PortHints { OptionsDialog, CommandLine };
 
 // Why a serial port did not open.
 struct PortFailure {

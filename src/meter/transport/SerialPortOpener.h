@@ -5,19 +5,13 @@
 
 #include "meter/transport/MeterPort.h"
 #include "meter/transport/SerialPort.h"
+#include "meter/transport/TransportDescription.h"
 
 class ProfileStore;
 class Prompter;
 
-// Which serial port a link opens. By default the profile's own port.
-struct PortChoice {
-    int port = 0;   // 1 to 4, through the profile's mapping; 0: Settings/Port
-    QString device; // a device named directly; when given, the port number is not used
-    PortHints hints = PortHints::OptionsDialog;
-};
-
-// Opens the chosen serial port: "COM n" is mapped to its device by Ports/COMn.
-// The profile is read afresh at every link.
+// Opens the line the choice names, described afresh from the profile at
+// every link.
 class SerialPortOpener : public PortOpener
 {
 public:
