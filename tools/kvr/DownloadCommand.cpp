@@ -18,10 +18,10 @@
 #include "meter/link/EventLoopPump.h"
 #include "meter/link/MeterDownload.h"
 #include "meter/transport/CapturingPort.h"
+#include "meter/transport/ChosenPortOpener.h"
 #include "meter/transport/LinkTrace.h"
 #include "meter/transport/LinkTraceFile.h"
 #include "meter/transport/MilliClock.h"
-#include "meter/transport/SerialPortOpener.h"
 #include "meter/transport/TracingPort.h"
 #include "model/MeterResult.h"
 #include "settings/SettingsCache.h"
@@ -87,7 +87,7 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     Prompter& prompter = environment.prompter;
     QFile capture(request.capture);
     WholeTraceFile traceFile;
-    SerialPortOpener chosenPort(environment.settings.Store(), prompter,
+    ChosenPortOpener chosenPort(environment.settings.Store(), prompter,
                                 {request.port, request.device, PortHints::CommandLine});
     CapturingPortOpener capturingPort(chosenPort, capture);
     PortOpener& capturedPort = request.capture.isEmpty() ? static_cast<PortOpener&>(chosenPort) : capturingPort;

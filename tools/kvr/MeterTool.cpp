@@ -16,8 +16,8 @@
 #include "meter/link/MeterCommand.h"
 #include "meter/protocol/MeterClock.h"
 #include "meter/protocol/MeterSettings.h"
+#include "meter/transport/ChosenPortOpener.h"
 #include "meter/transport/MilliClock.h"
-#include "meter/transport/SerialPortOpener.h"
 #include "model/MeterLanguages.h"
 #include "settings/SettingsCache.h"
 
@@ -143,7 +143,7 @@ public:
 
 private:
     Prompter& m_prompter;
-    SerialPortOpener m_ports;
+    ChosenPortOpener m_ports;
     ConsoleLinkOwner m_owner;
     SystemMilliClock m_clock;
     EventLoopPump m_pump;

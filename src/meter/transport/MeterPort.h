@@ -6,9 +6,10 @@
 // What the link decided, for a port that keeps a trace of the link.
 enum class LinkNote { PromptTimedOut, ReceiveTimedOut, Cancelled, Quit };
 
-// The serial line as the meter link sees it. Reads never wait: they hand out
-// what has arrived, at most the read size, and an empty array when nothing
-// has. A read never succeeds with zero bytes, so "empty" always means nothing.
+// The line to the meter as the link sees it, whatever carries it. Reads
+// never wait: they hand out what has arrived, at most the read size, and an
+// empty array when nothing has. A read never succeeds with zero bytes, so
+// "empty" always means nothing.
 class MeterPort
 {
 public:

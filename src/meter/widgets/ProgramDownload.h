@@ -6,9 +6,9 @@
 #include "document/DownloadRunner.h"
 #include "meter/link/EventLoopPump.h"
 #include "meter/link/MeterDownload.h"
+#include "meter/transport/ChosenPortOpener.h"
 #include "meter/transport/LinkTrace.h"
 #include "meter/transport/MilliClock.h"
-#include "meter/transport/SerialPortOpener.h"
 #include "meter/transport/TracingPort.h"
 #include "meter/widgets/DownloadTypeDialog.h"
 #include "meter/widgets/WidgetLinkOwner.h"
@@ -18,7 +18,7 @@ class Prompter;
 class QWidget;
 
 // The meter download of the running program, for the application to install
-// behind "New (Meter Download)": the serial port the profile names, the type
+// behind "New (Meter Download)": the port the profile names, the type
 // dialog and the link window over the main window, the system's clock and
 // Qt's event loop. Everything passed in must outlive it.
 //
@@ -37,7 +37,7 @@ public:
 private:
     bool OpenTrace();
 
-    SerialPortOpener m_ports;
+    ChosenPortOpener m_ports;
     WidgetLinkOwner m_owner;
     SystemMilliClock m_clock;
     EventLoopPump m_pump;

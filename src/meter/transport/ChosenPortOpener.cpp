@@ -1,8 +1,8 @@
-#include "meter/transport/SerialPortOpener.h"
+#include "meter/transport/ChosenPortOpener.h"
 
 #include "meter/transport/SerialPort.h"
 
-std::unique_ptr<MeterPort> SerialPortOpener::OpenPort()
+std::unique_ptr<MeterPort> ChosenPortOpener::OpenPort()
 {
     const TransportDescription transport = DescribeTransport(m_choice, m_store);
     switch (transport.kind) {

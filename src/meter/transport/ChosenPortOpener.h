@@ -1,10 +1,7 @@
 #pragma once
-#include <QString>
-
 #include <utility>
 
 #include "meter/transport/MeterPort.h"
-#include "meter/transport/SerialPort.h"
 #include "meter/transport/TransportDescription.h"
 
 class ProfileStore;
@@ -12,10 +9,10 @@ class Prompter;
 
 // Opens the line the choice names, described afresh from the profile at
 // every link.
-class SerialPortOpener : public PortOpener
+class ChosenPortOpener : public PortOpener
 {
 public:
-    SerialPortOpener(const ProfileStore& store, Prompter& prompter, PortChoice choice = {})
+    ChosenPortOpener(const ProfileStore& store, Prompter& prompter, PortChoice choice = {})
         : m_store(store), m_prompter(prompter), m_choice(std::move(choice))
     {
     }
