@@ -4,9 +4,9 @@
 
 #include "FuzzTarget.h"
 #include "document/KvrDoc.h"
-#include "meter/DatalogExchange.h"
-#include "meter/DocumentSink.h"
-#include "meter/ReplaySource.h"
+#include "meter/link/DocumentSink.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/protocol/ReplaySource.h"
 #include "settings/ProfileStore.h"
 #include "settings/SettingsCache.h"
 #include "support/ScriptedPrompter.h"

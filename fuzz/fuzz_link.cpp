@@ -14,13 +14,13 @@
 #include <cstdlib>
 
 #include "FuzzTarget.h"
-#include "meter/DatalogExchange.h"
 #include "meter/LinkFakes.h"
-#include "meter/LinkTrace.h"
-#include "meter/MeterLink.h"
 #include "meter/RecordingSink.h"
-#include "meter/TraceReplay.h"
-#include "meter/TracingPort.h"
+#include "meter/link/MeterLink.h"
+#include "meter/link/TraceReplay.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/transport/LinkTrace.h"
+#include "meter/transport/TracingPort.h"
 
 namespace {
 // Longer scripts only repeat what shorter ones do, more slowly.

@@ -1,6 +1,6 @@
 #include "app/MeterCommandTarget.h"
 
-#include "meter/MeterCommands.h"
+#include "meter/link/MeterCommands.h"
 
 CommandState MeterCommandTarget::QueryCommand(int id) const
 {

@@ -3,15 +3,15 @@
 #include "app/CommandLine.h"
 #include "app/KvrApp.h"
 #include "app/MainFrame.h"
+#include "app/MeterCommandTarget.h"
 #include "app/ProfileLastFolder.h"
 #include "app/ProgramSetup.h"
 #include "framework/DialogFileChooser.h"
 #include "framework/MessageBoxPrompter.h"
 #include "framework/MessageBoxSaveQuestion.h"
 #include "framework/PrinterService.h"
-#include "app/MeterCommandTarget.h"
-#include "meter/ProgramDownload.h"
-#include "meter/ProgramMeterCommands.h"
+#include "meter/widgets/ProgramDownload.h"
+#include "meter/widgets/ProgramMeterCommands.h"
 #include "settings/ProfileStore.h"
 
 namespace {

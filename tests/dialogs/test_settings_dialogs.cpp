@@ -33,8 +33,8 @@
 #include "dialogs/TargetPropertyPage.h"
 #include "dialogs/TimeRangesDlg.h"
 #include "history/HistoryDocument.h"
-#include "meter/DownloadTypeDialog.h"
-#include "meter/SetClockDialog.h"
+#include "meter/widgets/DownloadTypeDialog.h"
+#include "meter/widgets/SetClockDialog.h"
 #include "settings/ProfileKeys.h"
 
 namespace {

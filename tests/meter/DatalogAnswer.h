@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "meter/DownloadTypeDialog.h"
+#include "meter/widgets/DownloadTypeDialog.h"
 
 // The user's answer to the download type dialog in the end-to-end tests:
 // "Datalog", clicked once the dialog shows. True when it was showing.

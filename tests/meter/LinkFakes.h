@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "meter/LinkMonitor.h"
-#include "meter/MessagePump.h"
-#include "meter/MeterPort.h"
-#include "meter/MilliClock.h"
+#include "meter/link/LinkMonitor.h"
+#include "meter/link/MessagePump.h"
+#include "meter/transport/MeterPort.h"
+#include "meter/transport/MilliClock.h"
 
 // Fakes for the meter link: a clock that moves only when told, a pump that
 // moves it, a scripted serial line and a monitor that records what it is

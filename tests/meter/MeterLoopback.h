@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "VirtualMeter.h"
-#include "meter/DatalogSource.h"
-#include "meter/PromptWords.h"
+#include "meter/protocol/DatalogSource.h"
+#include "meter/protocol/PromptWords.h"
 
 // The virtual meter wired straight to the exchange on a simulated clock: the
 // link's primitives (15-second prompt wait, 4-second receive, queue emptied

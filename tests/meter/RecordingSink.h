@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "meter/DownloadSink.h"
+#include "meter/protocol/DownloadSink.h"
 #include "model/Reading.h"
 
 // A DownloadSink that keeps everything it is given, for the tests to compare.

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "meter/CapturingPort.h"
 #include "meter/LinkFakes.h"
+#include "meter/transport/CapturingPort.h"
 
 // What the end-to-end capture does not show: bytes dropped unread stay out of
 // the file, each read is on disk at once, and a port that fails to open

@@ -4,9 +4,9 @@
 #include "MeterLoopback.h"
 #include "RecordingSink.h"
 #include "VirtualMeter.h"
-#include "meter/DatalogExchange.h"
-#include "model/MeterResult.h"
+#include "meter/protocol/DatalogExchange.h"
 #include "model/GlucoseUnit.h"
+#include "model/MeterResult.h"
 #include "resources/StringTable.h"
 
 Q_DECLARE_METATYPE(MeterState)

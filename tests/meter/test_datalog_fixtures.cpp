@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "RecordingSink.h"
-#include "meter/DatalogExchange.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/protocol/ReplaySource.h"
 #include "model/MeterResult.h"
-#include "meter/ReplaySource.h"
 
 namespace {
 

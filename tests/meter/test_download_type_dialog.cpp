@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "framework/Text.h"
-#include "meter/DownloadTypeDialog.h"
+#include "meter/widgets/DownloadTypeDialog.h"
 
 class TestDownloadTypeDialog : public QObject
 {

@@ -5,16 +5,16 @@
 
 #include <sys/stat.h>
 
-#include "meter/CapturingPort.h"
-#include "meter/DatalogExchange.h"
 #include "meter/LinkFakes.h"
-#include "meter/LinkTrace.h"
-#include "meter/LinkTraceFile.h"
-#include "meter/MeterLink.h"
 #include "meter/RecordingSink.h"
-#include "meter/ReplaySource.h"
-#include "meter/TraceReplay.h"
-#include "meter/TracingPort.h"
+#include "meter/link/MeterLink.h"
+#include "meter/link/TraceReplay.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/protocol/ReplaySource.h"
+#include "meter/transport/CapturingPort.h"
+#include "meter/transport/LinkTrace.h"
+#include "meter/transport/LinkTraceFile.h"
+#include "meter/transport/TracingPort.h"
 #include "support/FileSizeLimit.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "framework/Text.h"
-#include "meter/EventLoopPump.h"
-#include "meter/LinkAnimationWidget.h"
 #include "meter/LinkFakes.h"
-#include "meter/LinkWindow.h"
-#include "meter/MeterLink.h"
-#include "meter/WidgetLinkOwner.h"
+#include "meter/link/EventLoopPump.h"
+#include "meter/link/MeterLink.h"
+#include "meter/widgets/LinkAnimationWidget.h"
+#include "meter/widgets/LinkWindow.h"
+#include "meter/widgets/WidgetLinkOwner.h"
 
 class TestLinkWindow : public QObject
 {

@@ -2,8 +2,8 @@
 
 #include "framework/Text.h"
 #include "meter/LinkFakes.h"
-#include "meter/MeterCommands.h"
-#include "meter/MeterSettings.h"
+#include "meter/link/MeterCommands.h"
+#include "meter/protocol/MeterSettings.h"
 #include "resources/CommandIds.h"
 #include "support/ScriptedPrompter.h"
 

@@ -2,12 +2,12 @@
 
 #include "document/KvrDocFixture.h"
 #include "framework/Text.h"
-#include "model/MeterResult.h"
-#include "meter/DatalogSource.h"
-#include "meter/DownloadSink.h"
-#include "meter/DownloadTypeChooser.h"
 #include "meter/LinkFakes.h"
-#include "meter/MeterDownload.h"
+#include "meter/link/DownloadTypeChooser.h"
+#include "meter/link/MeterDownload.h"
+#include "meter/protocol/DatalogSource.h"
+#include "meter/protocol/DownloadSink.h"
+#include "model/MeterResult.h"
 #include "settings/ProfileKeys.h"
 
 namespace {

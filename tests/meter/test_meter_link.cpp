@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "framework/Text.h"
-#include "meter/MeterLink.h"
 #include "meter/LinkFakes.h"
+#include "meter/link/MeterLink.h"
 
 namespace {
 struct Arrival {

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "framework/Text.h"
-#include "meter/MeterSettings.h"
+#include "meter/protocol/MeterSettings.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meter/MeterText.h"
+#include "meter/protocol/MeterText.h"
 
 // The readers of the meter's fields, on the texts the meter can send.
 class TestMeterText : public QObject

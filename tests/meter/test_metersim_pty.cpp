@@ -3,12 +3,12 @@
 
 #include "LinkFakes.h"
 #include "RecordingSink.h"
-#include "meter/DatalogExchange.h"
+#include "meter/link/EventLoopPump.h"
+#include "meter/link/MeterLink.h"
+#include "meter/protocol/DatalogExchange.h"
+#include "meter/transport/ChosenPortOpener.h"
+#include "meter/transport/MilliClock.h"
 #include "model/MeterResult.h"
-#include "meter/EventLoopPump.h"
-#include "meter/MeterLink.h"
-#include "meter/MilliClock.h"
-#include "meter/SerialPortOpener.h"
 #include "settings/ProfileStore.h"
 #include "support/ScriptedPrompter.h"
 
@@ -35,7 +35,7 @@ private slots:
         // The program's own link over the program's own serial port.
         ProfileStore store; // the test's own, empty profile: the device is named directly
         ScriptedPrompter prompter;
-        SerialPortOpener opener(store, prompter, PortChoice{0, device});
+        ChosenPortOpener opener(store, prompter, PortChoice{0, device});
         RecordingOwner owner;
         SystemMilliClock clock;
         EventLoopPump pump;

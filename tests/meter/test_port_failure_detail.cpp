@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "meter/PortFailureDetail.h"
+#include "meter/transport/PortFailureDetail.h"
 
 Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 Q_DECLARE_METATYPE(DeviceAccess)

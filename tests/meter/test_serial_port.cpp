@@ -4,8 +4,8 @@
 
 #include "framework/Text.h"
 #include "meter/PtyPair.h"
-#include "meter/SerialPort.h"
-#include "meter/SerialPortOpener.h"
+#include "meter/transport/ChosenPortOpener.h"
+#include "meter/transport/SerialPort.h"
 #include "settings/ProfileStore.h"
 #include "support/ScriptedPrompter.h"
 
@@ -169,7 +169,7 @@ void TestSerialPort::openerOpensTheChosenPort()
     QVERIFY(store.WriteText("Ports", ptyKey == "COM2" ? "COM3" : "COM2", "/dev/kelvora-no-such-port"));
 
     ScriptedPrompter prompter;
-    SerialPortOpener opener(store, prompter, {chosenPort, namePty ? pty.SlavePath() : QString()});
+    ChosenPortOpener opener(store, prompter, {chosenPort, namePty ? pty.SlavePath() : QString()});
     std::unique_ptr<MeterPort> port = opener.OpenPort();
     const bool opens = failedPort.isEmpty();
     QCOMPARE(bool(port), opens);

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "framework/Text.h"
-#include "meter/SetClockDialog.h"
+#include "meter/widgets/SetClockDialog.h"
 #include "support/ScriptedPrompter.h"
 
 class TestSetClockDialog : public QObject

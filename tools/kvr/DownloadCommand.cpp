@@ -14,15 +14,15 @@
 #include "framework/Prompter.h"
 #include "framework/Text.h"
 #include "history/HistoryDocument.h"
-#include "meter/CapturingPort.h"
-#include "meter/DownloadTypeChooser.h"
-#include "meter/EventLoopPump.h"
-#include "meter/LinkTrace.h"
-#include "meter/LinkTraceFile.h"
-#include "meter/MeterDownload.h"
-#include "meter/MilliClock.h"
-#include "meter/SerialPortOpener.h"
-#include "meter/TracingPort.h"
+#include "meter/link/DownloadTypeChooser.h"
+#include "meter/link/EventLoopPump.h"
+#include "meter/link/MeterDownload.h"
+#include "meter/transport/CapturingPort.h"
+#include "meter/transport/ChosenPortOpener.h"
+#include "meter/transport/LinkTrace.h"
+#include "meter/transport/LinkTraceFile.h"
+#include "meter/transport/MilliClock.h"
+#include "meter/transport/TracingPort.h"
 #include "model/MeterResult.h"
 #include "settings/SettingsCache.h"
 
@@ -87,7 +87,7 @@ int RunDownload(ToolEnvironment& environment, const ToolRequest& request)
     Prompter& prompter = environment.prompter;
     QFile capture(request.capture);
     WholeTraceFile traceFile;
-    SerialPortOpener chosenPort(environment.settings.Store(), prompter,
+    ChosenPortOpener chosenPort(environment.settings.Store(), prompter,
                                 {request.port, request.device, PortHints::CommandLine});
     CapturingPortOpener capturingPort(chosenPort, capture);
     PortOpener& capturedPort = request.capture.isEmpty() ? static_cast<PortOpener&>(chosenPort) : capturingPort;

@@ -12,12 +12,12 @@
 #include "ToolOutput.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
-#include "meter/EventLoopPump.h"
-#include "meter/MeterClock.h"
-#include "meter/MeterCommand.h"
-#include "meter/MeterSettings.h"
-#include "meter/MilliClock.h"
-#include "meter/SerialPortOpener.h"
+#include "meter/link/EventLoopPump.h"
+#include "meter/link/MeterCommand.h"
+#include "meter/protocol/MeterClock.h"
+#include "meter/protocol/MeterSettings.h"
+#include "meter/transport/ChosenPortOpener.h"
+#include "meter/transport/MilliClock.h"
 #include "model/MeterLanguages.h"
 #include "settings/SettingsCache.h"
 
@@ -143,7 +143,7 @@ public:
 
 private:
     Prompter& m_prompter;
-    SerialPortOpener m_ports;
+    ChosenPortOpener m_ports;
     ConsoleLinkOwner m_owner;
     SystemMilliClock m_clock;
     EventLoopPump m_pump;

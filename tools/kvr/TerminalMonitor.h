@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "InterruptWatch.h"
-#include "meter/LinkMonitor.h"
+#include "meter/link/LinkMonitor.h"
 
 // What a meter link shows in a terminal: one line on standard error with the
 // status text, a bar and, while downloading, the entries received of the

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "meter/MeterClock.h"
+#include "meter/protocol/MeterClock.h"
 
 // What one run of kvr is asked to do.
 enum class ToolCommand {

@@ -1,8 +1,0 @@
-#include "meter/ProgramMeterCommands.h"
-
-#include "meter/ProgramDownload.h"
-
-ProgramMeterCommands::ProgramMeterCommands(QWidget* mainWindow, ProgramDownload& download, Prompter& prompter)
-    : m_clockChooser(mainWindow, prompter), m_commands(download.Link(), prompter, m_clockChooser)
-{
-}
