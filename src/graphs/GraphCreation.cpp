@@ -44,7 +44,7 @@ GraphData MakeGraphHead(int32_t kind, uint32_t chartedCount, const ShownReadings
     return data;
 }
 
-void BuildChartData(GraphData& data, std::span<const ChartReading> readings, const ChartShaping& shaping)
+void BuildChartData(GraphData& data, const ChartReadings& readings, const ChartShaping& shaping)
 {
     switch (DatedChartKind(data.ChartKind)) {
     case ChartKind::Main: BuildMainChartData(data, readings); break;

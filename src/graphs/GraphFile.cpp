@@ -1,6 +1,9 @@
 #include "graphs/GraphFile.h"
 
 #include <bit>
+#include <initializer_list>
+
+#include <QByteArray>
 
 #include "framework/Archive.h"
 #include "graphs/ChartKind.h"
@@ -43,6 +46,39 @@ void Element(Archive& ar, std::vector<float>& values, size_t i)
     }
 }
 
+// Values 0 to count - 1 of each column, interleaved (x0 y0 x1 y1 ...), in
+// one block each way: a chart of a million readings is millions of fields.
+// Storing writes 0 for a value a column lacks; loading needs the room made.
+void FloatColumns(Archive& ar, std::initializer_list<std::vector<float>*> columns, uint64_t count)
+{
+    const uint64_t bytes = count * columns.size() * sizeof(uint32_t);
+    if (ar.IsStoring()) {
+        QByteArray block(qsizetype(bytes), Qt::Uninitialized);
+        auto* at = reinterpret_cast<unsigned char*>(block.data());
+        for (uint64_t i = 0; i < count; ++i) {
+            for (const std::vector<float>* column : columns) {
+                const uint32_t bits = std::bit_cast<uint32_t>(i < column->size() ? (*column)[size_t(i)] : 0.0f);
+                for (int b = 0; b < 4; ++b)
+                    *at++ = static_cast<unsigned char>(bits >> (8 * b));
+            }
+        }
+        ar.WriteBlock(block);
+        return;
+    }
+    const QByteArrayView block = ar.ReadBlock(bytes);
+    if (!ar.Ok())
+        return;
+    const auto* at = reinterpret_cast<const unsigned char*>(block.data());
+    for (uint64_t i = 0; i < count; ++i) {
+        for (std::vector<float>* column : columns) {
+            const uint32_t bits =
+                uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+            (*column)[size_t(i)] = std::bit_cast<float>(bits);
+            at += 4;
+        }
+    }
+}
+
 void TimeRanges(Archive& ar, GraphData& data)
 {
     for (TimeRange& range : data.TimeRanges) {
@@ -67,8 +103,7 @@ void DataSection(Archive& ar, GraphData& data)
     switch (DatedChartKind(data.ChartKind)) {
     case ChartKind::Main:
         if (MakeRoom(ar, data.YValues, data.ChartedCount, 4))
-            for (uint32_t i = 0; i < data.ChartedCount; ++i)
-                Element(ar, data.YValues, i);
+            FloatColumns(ar, {&data.YValues}, data.ChartedCount);
         break;
     case ChartKind::Target:
         for (float& count : data.TargetCounts)
@@ -83,12 +118,8 @@ void DataSection(Archive& ar, GraphData& data)
         break;
     case ChartKind::XYScatter:
         ar.Number(data.MeterLanguage);
-        if (MakeRoom(ar, data.XValues, data.ChartedCount, 8) && MakeRoom(ar, data.YValues, data.ChartedCount, 0)) {
-            for (uint32_t i = 0; i < data.ChartedCount; ++i) {
-                Element(ar, data.XValues, i);
-                Element(ar, data.YValues, i);
-            }
-        }
+        if (MakeRoom(ar, data.XValues, data.ChartedCount, 8) && MakeRoom(ar, data.YValues, data.ChartedCount, 0))
+            FloatColumns(ar, {&data.XValues, &data.YValues}, data.ChartedCount);
         break;
     case ChartKind::StackedBar: {
         ar.Number(data.MeterLanguage);
@@ -104,8 +135,7 @@ void DataSection(Archive& ar, GraphData& data)
         const uint64_t values = uint64_t(uint32_t(data.GroupCount)) * StackedBands;
         if (data.GroupCount >= 0 || ar.IsLoading())
             if (MakeRoom(ar, data.YValues, values, 4))
-                for (uint64_t i = 0; i < values; ++i)
-                    Element(ar, data.YValues, size_t(i));
+                FloatColumns(ar, {&data.YValues}, values);
         break;
     }
     default:
