@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "graphs/ChartKind.h"
+#include "graphs/ChartKindTable.h"
 
 ChartOrder ChartOrderOf(int32_t kind)
 {
-    const int32_t dated = DatedChartKind(kind);
-    return dated == ChartKind::Main || dated == ChartKind::XYScatter ? ChartOrder::Descending : ChartOrder::Ascending;
+    const ChartKindRow* row = ChartKindRowOf(kind);
+    return row ? row->Order : ChartOrder::Ascending;
 }
 
 std::vector<ReadingIndex> ChartedReadings(uint32_t chartedCount, const std::vector<ReadingIndex>* selectedRows,
