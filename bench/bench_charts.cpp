@@ -132,12 +132,15 @@ std::vector<PlainRecord> ReadIntoVector(const QByteArray& path, uint32_t count)
 
 // The plainest pass that gives a kind's values: every reading once, newest
 // last where the chart runs oldest first, its value (mg/dL in, mg/dL shown;
-// a stored 0 as the meter's limit) into the kind's buckets.
+// a stored 0 as the meter's limit) into the kind's buckets, and the first
+// and last dates that every chart shows.
 struct PlainBuckets {
     std::vector<float> x;
     std::vector<float> y;
     std::array<float, 16 * 5> sums{};
     std::array<uint32_t, 16 * 5> counts{};
+    int32_t first = GraphData::NoFirstDate;
+    int32_t last = 0;
 };
 
 float PlainValue(uint32_t stored)
@@ -157,6 +160,10 @@ void PlainPass(int32_t kind, const CKvrDoc& doc, const ChartShaping& shaping, Pl
 {
     const uint32_t n = doc.GetReadingCount();
     out = PlainBuckets();
+    const auto widen = [&out](int32_t date) {
+        out.first = std::min(out.first, date);
+        out.last = std::max(out.last, date);
+    };
     switch (kind) {
     case ChartKind::Main:
     case ChartKind::XYScatter:
@@ -165,6 +172,7 @@ void PlainPass(int32_t kind, const CKvrDoc& doc, const ChartShaping& shaping, Pl
             out.x.reserve(n);
         for (uint32_t k = 0; k < n; ++k) {
             const ReadingIndex r = n - 1 - k;
+            widen(doc.GetDate(r));
             out.y.push_back(PlainValue(doc.GetValue(r)));
             if (kind == ChartKind::XYScatter)
                 out.x.push_back(float(doc.GetTime(r) / 100) + float(doc.GetTime(r) % 100) / 60.0f);
@@ -172,18 +180,21 @@ void PlainPass(int32_t kind, const CKvrDoc& doc, const ChartShaping& shaping, Pl
         break;
     case ChartKind::Target:
         for (uint32_t r = 0; r < n; ++r) {
+            widen(doc.GetDate(r));
             const uint32_t v = doc.GetValue(r);
             ++out.counts[v == 0 || v > 120 ? 2 : v < 80 ? 0 : 1];
         }
         break;
     case ChartKind::DayOfWeek:
         for (uint32_t r = 0; r < n; ++r) {
+            widen(doc.GetDate(r));
             out.sums[doc.GetDayOfWeek(r)] += PlainValue(doc.GetValue(r));
             ++out.counts[doc.GetDayOfWeek(r)];
         }
         break;
     case ChartKind::TimeRange:
         for (uint32_t r = 0; r < n; ++r) {
+            widen(doc.GetDate(r));
             const size_t range = PlainRange(shaping, doc.GetTime(r));
             out.sums[range] += PlainValue(doc.GetValue(r));
             ++out.counts[range];
@@ -191,6 +202,7 @@ void PlainPass(int32_t kind, const CKvrDoc& doc, const ChartShaping& shaping, Pl
         break;
     default:
         for (uint32_t r = 0; r < n; ++r) {
+            widen(doc.GetDate(r));
             const uint32_t v = doc.GetValue(r);
             size_t band = 0;
             while (band < 4 && !(v != 0 && shaping.GlucoseRanges[band].Low <= int32_t(v) &&

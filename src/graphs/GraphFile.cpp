@@ -1,6 +1,8 @@
 #include "graphs/GraphFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <initializer_list>
 
 #include <QByteArray>
@@ -54,6 +56,23 @@ void Element(Archive& ar, std::vector<float>& values, size_t i)
 void FloatColumns(Archive& ar, std::initializer_list<std::vector<float>*> columns, uint64_t count)
 {
     const uint64_t bytes = count * columns.size() * sizeof(uint32_t);
+    if constexpr (std::endian::native == std::endian::little) {
+        // One column is the values' own bytes.
+        if (columns.size() == 1) {
+            std::vector<float>& column = **columns.begin();
+            if (ar.IsLoading()) {
+                const QByteArrayView block = ar.ReadBlock(bytes);
+                if (ar.Ok() && bytes > 0)
+                    std::memcpy(column.data(), block.data(), size_t(bytes));
+                return;
+            }
+            const uint64_t present = std::min<uint64_t>(count, column.size());
+            ar.WriteBlock(QByteArrayView(reinterpret_cast<const char*>(column.data()), qsizetype(present * 4)));
+            if (present < count)
+                ar.WriteBlock(QByteArray(qsizetype((count - present) * 4), '\0'));
+            return;
+        }
+    }
     if (ar.IsStoring()) {
         QByteArray block(qsizetype(bytes), Qt::Uninitialized);
         auto* at = reinterpret_cast<unsigned char*>(block.data());
