@@ -40,12 +40,11 @@ constexpr bool InKindOrder()
 }
 static_assert(InKindOrder());
 
-// Every row can be built, sent, stored and taken back; no two kinds share a
-// command or a tool name.
-constexpr bool Complete()
+// No two kinds share a command or a tool name.
+constexpr bool Distinct()
 {
     for (const ChartKindRow& row : Rows) {
-        if (!row.Build || !row.Send || !row.FileData || !row.TakeValues || !row.ToolName || !row.ToolName[0])
+        if (!row.ToolName || !row.ToolName[0])
             return false;
         for (const ChartKindRow& other : Rows)
             if (&other != &row &&
@@ -54,7 +53,7 @@ constexpr bool Complete()
     }
     return true;
 }
-static_assert(Complete());
+static_assert(Distinct());
 } // namespace
 
 std::span<const ChartKindRow> ChartKindTable()

@@ -33,8 +33,9 @@ private slots:
         QCOMPARE(ChartObjectTypeOf(kind).has_value(), row != 0);
     }
 
-    // The table lists each dated kind once, each with a name of its own.
-    void everyKindHasARowAndAName()
+    // The table lists each dated kind once, each with a name of its own and
+    // every part but the shaping, which only some kinds keep.
+    void everyKindHasACompleteRow()
     {
         std::set<int> kinds;
         std::set<QString> names;
@@ -42,6 +43,8 @@ private slots:
             kinds.insert(row.Kind);
             names.insert(Text(row.NameId));
             QVERIFY(!Text(row.NameId).isEmpty());
+            QVERIFY(row.Build && row.Send && row.FileData && row.TakeValues);
+            QCOMPARE(bool(row.Shape), row.Kind == 8 || row.Kind == 10);
         }
         QCOMPARE(kinds, (std::set<int>{5, 6, 7, 8, 9, 10}));
         QCOMPARE(names.size(), kinds.size());
