@@ -2,7 +2,7 @@
 
 #include "app/GraphFrame.h"
 #include "app/KvrApp.h"
-#include "graphs/ChartKind.h"
+#include "graphs/ChartKindTable.h"
 #include "graphs/DrawingChart.h"
 #include "graphs/GraphDoc.h"
 #include "graphs/GraphView.h"
@@ -27,7 +27,7 @@ std::optional<GraphDocumentKind> GraphDocumentKindFor(CKvrApp& app)
         view->OnInitialUpdate();
         return frame;
     };
-    kind.ChartKinds = {ChartKind::Main,      ChartKind::Target,    ChartKind::DayOfWeek,
-                       ChartKind::TimeRange, ChartKind::XYScatter, ChartKind::StackedBar};
+    for (const ChartKindRow& chart : ChartKindTable())
+        kind.ChartKinds.push_back(chart.Kind);
     return kind;
 }

@@ -26,6 +26,7 @@
 #include "framework/Prompter.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
+#include "graphs/ChartKindTable.h"
 #include "print/LogbookPrint.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
@@ -38,15 +39,6 @@ class SilentPrompter : public Prompter
 public:
     void Show(PromptIcon, const QString&, const QString&) override {}
     bool AskYesNo(const QString&, PromptIcon, bool) override { return false; }
-};
-
-struct ChartCommand {
-    int Command;
-    int Kind;
-};
-constexpr ChartCommand kChartCommands[] = {
-    {CommandId::MainChart, 5},      {CommandId::TargetChart, 6},    {CommandId::DayOfWeekChart, 7},
-    {CommandId::TimeRangeChart, 8}, {CommandId::XyScatterChart, 9}, {CommandId::StackedBarChart, 10},
 };
 } // namespace
 
@@ -169,7 +161,7 @@ void CKvrApp::InstallReadingsCommands(CKvrDoc& document)
         RunSummaryReport(document, m_services.Printing, m_services.Messages, m_mainFrame.get(),
                          QDate::currentDate());
     });
-    for (const ChartCommand& chart : kChartCommands) {
+    for (const ChartKindRow& chart : ChartKindTable()) {
         if (std::find(m_chartKinds.begin(), m_chartKinds.end(), chart.Kind) != m_chartKinds.end())
             document.SetCommandAction(chart.Command,
                                       [this, &document, kind = chart.Kind] { OpenGraphDocument(kind, document); });

@@ -51,20 +51,20 @@ float PlottedValue(uint32_t value, int32_t shownUnit)
     return shownUnit == int32_t(GlucoseUnit::MgdL) ? float(value) : float(value) / 10.0f;
 }
 
-void BuildMainChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildMainChartData(GraphData& data, const ChartReadings& readings)
 {
     data.YValues.clear();
     data.YValues.reserve(readings.size());
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         data.YValues.push_back(PlottedValue(reading.Value, data.ShownUnit));
         WidenDates(data, reading.Date);
-    }
+    });
 }
 
-void BuildTargetChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildTargetChartData(GraphData& data, const ChartReadings& readings)
 {
     data.TargetCounts = {0.0f, 0.0f, 0.0f};
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         // A value on a boundary is within the band.
         const size_t band = reading.OverRange                 ? 2
                             : reading.Value < data.TargetLow  ? 0
@@ -72,14 +72,14 @@ void BuildTargetChartData(GraphData& data, std::span<const ChartReading> reading
                                                               : 1;
         data.TargetCounts[band] += 1.0f;
         WidenDates(data, reading.Date);
-    }
+    });
 }
 
-void BuildDayOfWeekChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildDayOfWeekChartData(GraphData& data, const ChartReadings& readings)
 {
     std::array<float, 7> sums{};
     data.DayCounts = {};
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         // A day outside the week only comes from a damaged file: it belongs
         // to no day.
         if (reading.DayOfWeek < sums.size()) {
@@ -87,48 +87,48 @@ void BuildDayOfWeekChartData(GraphData& data, std::span<const ChartReading> read
             ++data.DayCounts[reading.DayOfWeek];
         }
         WidenDates(data, reading.Date);
-    }
+    });
     Averages(data.YValues, sums, data.DayCounts);
 }
 
-void BuildTimeRangeChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildTimeRangeChartData(GraphData& data, const ChartReadings& readings)
 {
     std::array<float, 5> sums{};
     data.RangeCounts = {};
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         const size_t range = TimeRangeOf(data.TimeRanges, reading.Time);
         sums[range] += PlottedValue(reading.Value, data.ShownUnit);
         ++data.RangeCounts[range];
         WidenDates(data, reading.Date);
-    }
+    });
     Averages(data.YValues, sums, data.RangeCounts);
 }
 
-void BuildXYScatterChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildXYScatterChartData(GraphData& data, const ChartReadings& readings)
 {
     data.XValues.clear();
     data.YValues.clear();
     data.XValues.reserve(readings.size());
     data.YValues.reserve(readings.size());
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         const int32_t hours = reading.Time / 100;
         const int32_t minutes = reading.Time % 100;
         data.XValues.push_back(float(hours) + float(minutes) / 60.0f);
         data.YValues.push_back(PlottedValue(reading.Value, data.ShownUnit));
         WidenDates(data, reading.Date);
-    }
+    });
 }
 
-void BuildStackedBarChartData(GraphData& data, std::span<const ChartReading> readings)
+void BuildStackedBarChartData(GraphData& data, const ChartReadings& readings)
 {
     std::array<std::array<uint32_t, EventColumns>, StackedBands> table{};
-    for (const ChartReading& reading : readings) {
+    readings.ForEach([&](const ChartReading& reading) {
         const size_t column = data.ByEvents == 1 ? reading.Event : TimeRangeOf(data.TimeRanges, reading.Time);
         // An event code beyond the table only comes from a damaged file.
         if (column < EventColumns)
             ++table[BandOf(data.GlucoseRanges, reading)][column];
         WidenDates(data, reading.Date);
-    }
+    });
     // Columns at or beyond the group count are counted but not shown.
     const size_t groups = std::min<size_t>(EventColumns, size_t(std::max(0, data.GroupCount)));
     data.YValues.clear();

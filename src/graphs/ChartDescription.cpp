@@ -8,6 +8,7 @@
 #include "document/ShownReadings.h"
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
+#include "graphs/ChartKindTable.h"
 #include "graphs/ChartSettings.h"
 #include "model/MeterLanguages.h"
 #include "model/TextForms.h"
@@ -82,18 +83,6 @@ QString HoursText(const GraphData& data, double hours)
         return QString::number(hours, 'f', 2);
     const int minutes = std::min(24 * 60 - 1, int(std::lround(hours * 60.0)));
     return TimeText(data, minutes / 60 * 100 + minutes % 60);
-}
-
-int KindNameId(int32_t kind)
-{
-    switch (DatedChartKind(kind)) {
-    case ChartKind::Main: return TextId::KindMainChart;
-    case ChartKind::Target: return TextId::KindTargetChart;
-    case ChartKind::DayOfWeek: return TextId::KindDayOfWeekChart;
-    case ChartKind::TimeRange: return TextId::KindTimeRangeChart;
-    case ChartKind::XYScatter: return TextId::KindXyScatterChart;
-    default: return TextId::KindStackedBarChart;
-    }
 }
 
 size_t PointsOf(const GraphData& data)
@@ -252,9 +241,10 @@ QString XYSentences(const GraphData& data)
 QString ChartAccessibleName(const GraphData& data)
 {
     const QString title = ChartTitle(data);
-    if (!IsKnownChartKind(data.ChartKind))
+    const ChartKindRow* row = ChartKindRowOf(data.ChartKind);
+    if (!row)
         return title;
-    return Text(TextId::ChartNameFormat).arg(Text(KindNameId(data.ChartKind)), title);
+    return Text(TextId::ChartNameFormat).arg(Text(row->NameId), title);
 }
 
 QString ChartDescription(const GraphData& data)

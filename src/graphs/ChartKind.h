@@ -41,13 +41,4 @@ constexpr int32_t DatedChartKind(int32_t kind)
 }
 
 // The chart object of a kind; none for a kind that has no chart.
-constexpr std::optional<ChartObjectType> ChartObjectTypeOf(int32_t kind)
-{
-    if (!IsKnownChartKind(kind))
-        return std::nullopt;
-    switch (DatedChartKind(kind)) {
-    case ChartKind::Target: return ChartObjectType::Pie;
-    case ChartKind::XYScatter: return ChartObjectType::Scientific;
-    default: return ChartObjectType::Graph;
-    }
-}
+std::optional<ChartObjectType> ChartObjectTypeOf(int32_t kind);

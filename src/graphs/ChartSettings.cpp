@@ -6,6 +6,8 @@
 #include "document/ShownReadings.h"
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
+#include "graphs/ChartKindParts.h"
+#include "graphs/ChartKindTable.h"
 #include "graphs/ChartProperties.h"
 #include "model/MeterLanguages.h"
 #include "model/TextForms.h"
@@ -96,7 +98,23 @@ void Titles(ChartComponent& c, ChartHandle chart, const QString& title, const Gr
     c.SetText(chart, P::YAxisCaption, yCaption);
 }
 
-void SendMain(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+// Day-of-week and time-range charts: one bar of averages with counted labels.
+void SendAverages(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title,
+                  const QString& labels, uint32_t points, int xCaptionId)
+{
+    Colours(c, chart, std::array{Red});
+    c.SetInt(chart, P::SubsetCount, 1);
+    c.SetInt(chart, P::PointCount, int32_t(points));
+    c.SetBlock(chart, P::YValues, Values(data.YValues, points));
+    c.SetBlock(chart, P::PointLabels, TabEndedLabels{labels}, points);
+    c.SetInt(chart, P::PlottingMethod, PlottingMethod::Bars);
+    c.SetInt(chart, P::AllPointLabels, 1);
+    c.SetInt(chart, P::Flag2425, 1);
+    Titles(c, chart, title, data, Text(xCaptionId), AverageText(data));
+}
+} // namespace
+
+void ChartKindParts::SendMain(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     Colours(c, chart, std::array{Red});
     c.SetInt(chart, P::SubsetCount, 1);
@@ -119,7 +137,7 @@ void SendMain(ChartComponent& c, ChartHandle chart, const GraphData& data, const
     Titles(c, chart, title, data, Text(TextId::AxisReading), UnitText(data));
 }
 
-void SendTarget(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+void ChartKindParts::SendTarget(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     if (IsDatedChartKind(data.ChartKind)) {
         const QString line = Printf(TextId::DateRangeLine, Utf8(DateText(data, data.FirstDate)).c_str(),
@@ -145,22 +163,7 @@ void SendTarget(ChartComponent& c, ChartHandle chart, const GraphData& data, con
     c.SetInt(chart, P::PieShares, 1);
 }
 
-// Day-of-week and time-range charts: one bar of averages with counted labels.
-void SendAverages(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title,
-                  const QString& labels, uint32_t points, int xCaptionId)
-{
-    Colours(c, chart, std::array{Red});
-    c.SetInt(chart, P::SubsetCount, 1);
-    c.SetInt(chart, P::PointCount, int32_t(points));
-    c.SetBlock(chart, P::YValues, Values(data.YValues, points));
-    c.SetBlock(chart, P::PointLabels, TabEndedLabels{labels}, points);
-    c.SetInt(chart, P::PlottingMethod, PlottingMethod::Bars);
-    c.SetInt(chart, P::AllPointLabels, 1);
-    c.SetInt(chart, P::Flag2425, 1);
-    Titles(c, chart, title, data, Text(xCaptionId), AverageText(data));
-}
-
-void SendDayOfWeek(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+void ChartKindParts::SendDayOfWeek(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     QString labels;
     for (int d = 0; d < 7; ++d)
@@ -168,7 +171,7 @@ void SendDayOfWeek(ChartComponent& c, ChartHandle chart, const GraphData& data, 
     SendAverages(c, chart, data, title, labels, 7, TextId::AxisDayOfWeek);
 }
 
-void SendTimeRange(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+void ChartKindParts::SendTimeRange(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     QString labels;
     for (int r = 0; r < 4; ++r) {
@@ -181,7 +184,7 @@ void SendTimeRange(ChartComponent& c, ChartHandle chart, const GraphData& data, 
     SendAverages(c, chart, data, title, labels, 5, TextId::AxisTimeRange);
 }
 
-void SendXYScatter(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+void ChartKindParts::SendXYScatter(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     Colours(c, chart, std::array{Red});
     Doubles(c, chart, P::XMinimum, {0.0});
@@ -215,7 +218,7 @@ void SendXYScatter(ChartComponent& c, ChartHandle chart, const GraphData& data, 
     Titles(c, chart, title, data, Text(TextId::AxisTimeOfDay), UnitText(data));
 }
 
-void SendStackedBar(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
+void ChartKindParts::SendStackedBar(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title)
 {
     Colours(c, chart, std::array{Red, Green, Yellow, Blue, Magenta, Cyan, LightGrey, Red, Green, Yellow, Blue, Magenta,
                                  Cyan, LightGrey, Red, Green});
@@ -251,7 +254,6 @@ void SendStackedBar(ChartComponent& c, ChartHandle chart, const GraphData& data,
         c.SetInt(chart, property, value);
     Titles(c, chart, title, data, UnitText(data), Text(TextId::AxisReadingCount));
 }
-} // namespace
 
 void ApplyCommonSettings(ChartComponent& c, ChartHandle chart)
 {
@@ -278,16 +280,9 @@ QString ChartTitle(const GraphData& data)
 
 bool SendChartOfKind(ChartComponent& c, ChartHandle chart, const GraphData& data)
 {
-    if (!IsKnownChartKind(data.ChartKind))
+    const ChartKindRow* row = ChartKindRowOf(data.ChartKind);
+    if (!row)
         return false;
-    const QString title = ChartTitle(data);
-    switch (DatedChartKind(data.ChartKind)) {
-    case ChartKind::Main: SendMain(c, chart, data, title); break;
-    case ChartKind::Target: SendTarget(c, chart, data, title); break;
-    case ChartKind::DayOfWeek: SendDayOfWeek(c, chart, data, title); break;
-    case ChartKind::TimeRange: SendTimeRange(c, chart, data, title); break;
-    case ChartKind::XYScatter: SendXYScatter(c, chart, data, title); break;
-    default: SendStackedBar(c, chart, data, title); break;
-    }
+    row->Send(c, chart, data, ChartTitle(data));
     return true;
 }

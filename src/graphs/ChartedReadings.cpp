@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "document/ShownReadings.h"
-#include "graphs/ChartKind.h"
+#include "graphs/ChartKindTable.h"
 
 ChartOrder ChartOrderOf(int32_t kind)
 {
-    const int32_t dated = DatedChartKind(kind);
-    return dated == ChartKind::Main || dated == ChartKind::XYScatter ? ChartOrder::Descending : ChartOrder::Ascending;
+    const ChartKindRow* row = ChartKindRowOf(kind);
+    return row ? row->Order : ChartOrder::Ascending;
 }
 
 std::vector<ReadingIndex> ChartedReadings(uint32_t chartedCount, const std::vector<ReadingIndex>* selectedRows,
@@ -22,13 +21,4 @@ std::vector<ReadingIndex> ChartedReadings(uint32_t chartedCount, const std::vect
     for (uint32_t k = 0; k < chartedCount; ++k)
         numbers[k] = order == ChartOrder::Ascending ? k : chartedCount - 1 - k;
     return numbers;
-}
-
-std::vector<ChartReading> ChartReadingsOf(const ShownReadings& shown)
-{
-    std::vector<ChartReading> readings;
-    readings.reserve(shown.Readings.size());
-    for (const ShownReading& r : shown.Readings)
-        readings.push_back({r.DayOfWeek, r.Date, r.Time, r.Value, r.Event, r.OverRange});
-    return readings;
 }

@@ -1,7 +1,8 @@
 #include "graphs/GraphCreation.h"
 
 #include "document/ShownReadings.h"
-#include "graphs/ChartKind.h"
+#include "graphs/ChartKindParts.h"
+#include "graphs/ChartKindTable.h"
 #include "model/TextForms.h"
 #include "settings/ProfileKeys.h"
 
@@ -44,27 +45,28 @@ GraphData MakeGraphHead(int32_t kind, uint32_t chartedCount, const ShownReadings
     return data;
 }
 
-void BuildChartData(GraphData& data, std::span<const ChartReading> readings, const ChartShaping& shaping)
+void ChartKindParts::ShapeTimeRange(GraphData& data, const ChartShaping& shaping)
 {
-    switch (DatedChartKind(data.ChartKind)) {
-    case ChartKind::Main: BuildMainChartData(data, readings); break;
-    case ChartKind::Target: BuildTargetChartData(data, readings); break;
-    case ChartKind::DayOfWeek: BuildDayOfWeekChartData(data, readings); break;
-    case ChartKind::TimeRange:
+    data.TimeRanges = shaping.TimeRanges;
+}
+
+void ChartKindParts::ShapeStackedBar(GraphData& data, const ChartShaping& shaping)
+{
+    data.ByEvents = shaping.ByEvents;
+    data.GroupCount = shaping.GroupCount;
+    if (shaping.ByEvents == 0)
         data.TimeRanges = shaping.TimeRanges;
-        BuildTimeRangeChartData(data, readings);
-        break;
-    case ChartKind::XYScatter: BuildXYScatterChartData(data, readings); break;
-    case ChartKind::StackedBar:
-        data.ByEvents = shaping.ByEvents;
-        data.GroupCount = shaping.GroupCount;
-        if (shaping.ByEvents == 0)
-            data.TimeRanges = shaping.TimeRanges;
-        data.GlucoseRanges = shaping.GlucoseRanges;
-        BuildStackedBarChartData(data, readings);
-        break;
-    default: break;
-    }
+    data.GlucoseRanges = shaping.GlucoseRanges;
+}
+
+void BuildChartData(GraphData& data, const ChartReadings& readings, const ChartShaping& shaping)
+{
+    const ChartKindRow* row = ChartKindRowOf(data.ChartKind);
+    if (!row)
+        return;
+    if (row->Shape)
+        row->Shape(data, shaping);
+    row->Build(data, readings);
 }
 
 QString ComposeGraphTitle(const GraphData& data)

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include <QString>
 
@@ -32,7 +31,7 @@ GraphData MakeGraphHead(int32_t kind, uint32_t chartedCount, const ShownReadings
 
 // The values and counts of data's kind from its charted readings, taken in
 // the kind's order (ChartOrderOf). Widens the date range to them.
-void BuildChartData(GraphData& data, std::span<const ChartReading> readings, const ChartShaping& shaping);
+void BuildChartData(GraphData& data, const ChartReadings& readings, const ChartShaping& shaping);
 
 // "[Last,_First][04-13-1999][123456789]": the names, the meter date in the
 // shown date order and the serial number, with blanks as "_" and colons as

@@ -67,13 +67,19 @@ bool CGraphDoc::OnNewDocument()
 void CGraphDoc::Create(const CKvrDoc& readings, int32_t kind, const std::vector<ReadingIndex>* selectedRows,
                        uint32_t chartedCount, bool byEvents)
 {
-    const std::vector<ReadingIndex> rows = ChartedReadings(chartedCount, selectedRows, ChartOrderOf(kind));
-    const ShownReadings shown = MakeShownReadings(readings, rows);
+    // The builders read the document's readings in place: a copy of a
+    // million readings would cost more than the chart itself.
+    const ChartOrder order = ChartOrderOf(kind);
+    const std::vector<ReadingIndex> rows =
+        selectedRows ? ChartedReadings(chartedCount, selectedRows, order) : std::vector<ReadingIndex>();
+    const ShownReadings shown = MakeShownHeader(readings);
     m_data = MakeGraphHead(kind, chartedCount, shown);
     SetTitle(ComposeGraphTitle(m_data));
     const ChartShaping shaping =
         ReadChartShaping(readings.GetSettings().Store(), shown.Shown.Unit, byEvents, shown.ExtendedEvents);
-    BuildChartData(m_data, ChartReadingsOf(shown), shaping);
+    const ChartReadings charted = selectedRows ? ChartReadings(readings, shown.Shown.Unit, rows)
+                                               : ChartReadings(readings, shown.Shown.Unit, chartedCount, order);
+    BuildChartData(m_data, charted, shaping);
     SetModifiedFlag(true);
 }
 
@@ -92,13 +98,16 @@ void CGraphDoc::Serialize(Archive& archive)
         m_data = std::move(loaded);
     } else {
         // The chart holds the plotted values; the document's own copy stands
-        // in when its window has no chart.
-        GraphData saved = m_data;
+        // in when its window has no chart (and storing leaves it as it is).
         const ChartComponent* component = nullptr;
         ChartHandle chart;
-        if (GraphChartView* view = FirstChartView(); view && view->PlottedChart(component, chart))
+        if (GraphChartView* view = FirstChartView(); view && view->PlottedChart(component, chart)) {
+            GraphData saved = m_data;
             TakePlottedValues(*component, chart, saved);
-        outcome = SerializeGraph(archive, saved);
+            outcome = SerializeGraph(archive, saved);
+        } else {
+            outcome = SerializeGraph(archive, m_data);
+        }
     }
     if (outcome == GraphFileOutcome::KindNotSaved)
         m_prompter.Error(Text(TextId::GraphSaveKindError));

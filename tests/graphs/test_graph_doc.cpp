@@ -4,6 +4,7 @@
 // never looks at its readings document again.
 #include <QtTest>
 
+#include "document/ShownReadings.h"
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
 #include "framework/RecentFileList.h"
@@ -69,6 +70,54 @@ private slots:
         QFETCH(int, kind);
         QFETCH(Rows, expected);
         QCOMPARE(ChartedReadings(count, selection ? &selected : nullptr, ChartOrderOf(kind)), expected);
+    }
+
+    // The readings a chart reads in place are the shown readings of the same
+    // rows: every field, the shown unit's value, over range at the limit.
+    void chartReadingsAreTheShownReadings_data()
+    {
+        QTest::addColumn<int>("storageUnit");
+        QTest::addColumn<int>("displayUnit");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mg/dL, all, ascending") << 1 << 1 << false << 6;
+        QTest::newRow("mg/dL, all, descending") << 1 << 1 << false << 5;
+        QTest::newRow("mg/dL shown as mmol/L, all, descending") << 1 << 0 << false << 9;
+        QTest::newRow("mmol/L shown as mg/dL, all, ascending") << 0 << 1 << false << 10;
+        QTest::newRow("mg/dL shown as mmol/L, selected") << 1 << 0 << true << 7;
+        QTest::newRow("mg/dL, selected, descending kind") << 1 << 1 << true << 5;
+    }
+    void chartReadingsAreTheShownReadings()
+    {
+        QFETCH(int, storageUnit);
+        QFETCH(int, displayUnit);
+        QFETCH(bool, selection);
+        QFETCH(int, kind);
+        KvrDocFixture f;
+        const std::unique_ptr<CKvrDoc> doc = f.NewDoc();
+        doc->AllocateRecords(5);
+        doc->AddReading(1, 19990412, 730, 100, 3);
+        doc->AddReading(6, 19990411, 1245, 0, 15);
+        doc->AddReading(0, 19990410, 2359, 57, 0);
+        doc->AddReading(3, 19990409, 5, 1, 9);
+        doc->AddReading(5, 19990401, 1800, 333, 12);
+        doc->SetStorageUnit(storageUnit);
+        doc->SetDisplayUnit(displayUnit);
+
+        const Rows selected{3, 0, 4, 1};
+        const uint32_t count = selection ? 3 : 5;
+        const Rows rows = ChartedReadings(count, selection ? &selected : nullptr, ChartOrderOf(kind));
+        const ShownReadings shown = MakeShownReadings(*doc, rows);
+        std::vector<ChartReading> expected;
+        for (const ShownReading& r : shown.Readings)
+            expected.push_back({r.DayOfWeek, r.Date, r.Time, r.Value, r.Event, r.OverRange});
+
+        const ChartReadings read = selection ? ChartReadings(*doc, shown.Shown.Unit, rows)
+                                             : ChartReadings(*doc, shown.Shown.Unit, count, ChartOrderOf(kind));
+        std::vector<ChartReading> got;
+        read.ForEach([&got](const ChartReading& r) { got.push_back(r); });
+        QCOMPARE(read.size(), expected.size());
+        QVERIFY(got == expected);
     }
 
     // GraphDisplay 0 all, 1 selected, 2 ask (Yes all, No selected).

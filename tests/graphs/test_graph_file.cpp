@@ -8,7 +8,9 @@
 #include "graphs/GraphFixtures.h"
 #include "graphs/RecordingChart.h"
 
+using Floats = std::vector<float>;
 Q_DECLARE_METATYPE(Archive::Status)
+Q_DECLARE_METATYPE(Floats)
 Q_DECLARE_METATYPE(GraphFileOutcome)
 
 namespace {
@@ -78,6 +80,42 @@ private slots:
         for (qsizetype size = 0; size < bytes.size(); ++size)
             QVERIFY2(LoadGraph(bytes.left(size)).Status == Archive::Status::EndOfData,
                      qPrintable(QStringLiteral("cut at %1").arg(size)));
+    }
+
+    // A chart whose values are fewer than its count stores 0 for each one
+    // missing, so that the file has the size its counts say.
+    void missingValuesAreStoredAsZero_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Floats>("x");
+        QTest::addColumn<Floats>("y");
+        QTest::addColumn<Floats>("xRead");
+        QTest::addColumn<Floats>("yRead");
+        QTest::newRow("main") << 5 << Floats{} << Floats{1.5f} << Floats{} << Floats{1.5f, 0, 0};
+        QTest::newRow("main, none") << 5 << Floats{} << Floats{} << Floats{} << Floats{0, 0, 0};
+        QTest::newRow("xy, x short") << 9 << Floats{7.25f} << Floats{1, 2, 3} << Floats{7.25f, 0, 0} << Floats{1, 2, 3};
+        QTest::newRow("xy, y short") << 9 << Floats{1, 2, 3} << Floats{} << Floats{1, 2, 3} << Floats{0, 0, 0};
+        QTest::newRow("stacked bar, one group") << 10 << Floats{} << Floats{4, 5} << Floats{} << Floats{4, 5, 0, 0, 0};
+    }
+    void missingValuesAreStoredAsZero()
+    {
+        QFETCH(int, kind);
+        QFETCH(Floats, x);
+        QFETCH(Floats, y);
+        QFETCH(Floats, xRead);
+        QFETCH(Floats, yRead);
+        GraphData data = FixtureHead(kind, 3);
+        data.GroupCount = 1;
+        data.ByEvents = 1;
+        data.XValues = x;
+        data.YValues = y;
+        const QByteArray bytes = StoreGraph(data);
+        QVERIFY(!bytes.isEmpty());
+        const GraphLoad load = LoadGraph(bytes);
+        QCOMPARE(load.Status, Archive::Status::Ok);
+        QCOMPARE(load.BytesRead, bytes.size());
+        QCOMPARE(load.Data.XValues, xRead);
+        QCOMPARE(load.Data.YValues, yRead);
     }
 
     void bytesAfterTheDataAreIgnored()

@@ -8,25 +8,16 @@
 #include "MeterTool.h"
 #include "framework/Text.h"
 #include "graphs/ChartKind.h"
+#include "graphs/ChartKindTable.h"
 
 namespace {
-
-struct ChartKindName {
-    const char* name;
-    int kind;
-};
-
-constexpr ChartKindName ChartKindNames[] = {
-    {"main", ChartKind::Main},           {"target", ChartKind::Target}, {"dow", ChartKind::DayOfWeek},
-    {"timerange", ChartKind::TimeRange}, {"xy", ChartKind::XYScatter},  {"stacked", ChartKind::StackedBar},
-};
 
 // 0 for a name that is no kind.
 int ChartKindNamed(const QString& name)
 {
-    for (const ChartKindName& k : ChartKindNames) {
-        if (name == QLatin1String(k.name))
-            return k.kind;
+    for (const ChartKindRow& k : ChartKindTable()) {
+        if (name == QLatin1String(k.ToolName))
+            return k.Kind;
     }
     return 0;
 }
