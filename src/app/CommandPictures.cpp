@@ -11,7 +11,7 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
-#include "resources/CommandIcons.h"
+#include "resources/Commands.h"
 
 namespace {
 constexpr qreal kGreyedOpacity = 0.35;

@@ -25,11 +25,9 @@
 #include "framework/DocumentManager.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
-#include "resources/Toolbar.h"
 #include "settings/ProfileKeys.h"
 
 namespace {

@@ -7,9 +7,8 @@
 #include "app/CommandPictures.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
 
 namespace {

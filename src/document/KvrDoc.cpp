@@ -11,6 +11,7 @@
 #include "model/GlucoseUnit.h"
 #include "model/MeterResult.h"
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "settings/ProfileKeys.h"
 #include "settings/SettingsCache.h"
 
@@ -172,26 +173,7 @@ uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
 
 bool CKvrDoc::KnowsCommand(int id) const
 {
-    switch (id) {
-    case CommandId::ExportNewestFirst:
-    case CommandId::ExportOldestFirst:
-    case CommandId::ExportText:
-    case CommandId::ExportPlainCsv:
-    case CommandId::Properties:
-    case CommandId::MainChart:
-    case CommandId::TargetChart:
-    case CommandId::LogbookExport:
-    case CommandId::LogbookPrint:
-    case CommandId::DayOfWeekChart:
-    case CommandId::TimeRangeChart:
-    case CommandId::XyScatterChart:
-    case CommandId::StackedBarChart:
-    case CommandId::SummaryReport:
-    case CommandId::FileSendMail:
-        return true;
-    default:
-        return IsForwardedToList(id);
-    }
+    return ReadingsDocumentAnswers(id);
 }
 
 CommandTarget* CKvrDoc::FindViewFor(int id) const

@@ -137,7 +137,7 @@ public:
     // The application's display settings the shown ones are made from.
     const SettingsCache& GetSettings() const { return m_settings; }
 
-    // --- Commands: the menu's readings-document commands (resources/CommandIds.h).
+    // --- Commands: the ones its row in resources/Commands.cpp gives a readings document.
     // Print, preview, copy and select-all go to the view that takes them;
     // the others run the action the application installed, or are greyed.
     CommandState QueryCommand(int id) const override;

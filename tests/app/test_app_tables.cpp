@@ -6,12 +6,9 @@
 #include <set>
 
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
-#include "resources/CommandIcons.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
-#include "resources/Toolbar.h"
 
 namespace {
 void Collect(const std::vector<MenuEntry>& entries, std::vector<const MenuEntry*>& out)

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/CommandPictures.h"
-#include "resources/Toolbar.h"
+#include "resources/Commands.h"
 
 namespace {
 // The smallest rectangle holding every pixel that is not transparent.

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
 #include "resources/StringTable.h"
 
