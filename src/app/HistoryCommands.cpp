@@ -44,7 +44,7 @@ void HistoryCommands::KeepDownload(const CKvrDoc& document)
         Keep(document, HistorySource::Download(), TextId::HistoryDownloadNotKept);
 }
 
-void HistoryCommands::Keep(const CKvrDoc& document, const HistorySource& source, int notKeptText)
+void HistoryCommands::Keep(const CKvrDoc& document, const HistorySource& source, TextId notKeptText)
 {
     OpenedHistory opened = OpenSqliteHistory(HistoryPath(m_profile));
     HistoryFailure failure = opened.failure;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/CommandTarget.h"
+#include "resources/StringTable.h"
 
 class CKvrDoc;
 class Document;
@@ -40,7 +41,7 @@ public:
     void OnCommand(int id) override;
 
 private:
-    void Keep(const CKvrDoc& document, const HistorySource& source, int notKeptText);
+    void Keep(const CKvrDoc& document, const HistorySource& source, TextId notKeptText);
     void AddToHistory(const CKvrDoc& document);
     void OpenHistory();
 

@@ -31,7 +31,7 @@
 #include "settings/ProfileKeys.h"
 
 namespace {
-QLabel* Indicator(int text, QWidget* parent)
+QLabel* Indicator(TextId text, QWidget* parent)
 {
     auto* label = new QLabel(Text(text), parent);
     label->setTextFormat(Qt::PlainText);

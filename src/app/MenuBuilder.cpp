@@ -35,7 +35,7 @@ void AddCommand(QMenu* menu, int command, const QString& text, const std::functi
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setData(command);
     action->setIcon(CommandPicture(command));
-    if (const int prompt = CommandPrompt(command))
+    if (const TextId prompt = CommandPrompt(command); prompt != TextId::None)
         action->setStatusTip(Text(prompt).section(u'\n', 0, 0));
     if (command == CommandId::ViewToolbar || command == CommandId::ViewStatusBar)
         action->setCheckable(true);

@@ -35,7 +35,7 @@ bool CKvrDoc::OnNewDocument()
     const int result = m_download ? m_download->RunDownload(*this) : 0;
     if (result > 0)
         return true;
-    if (const int text = MeterResultText(result))
+    if (const TextId text = MeterResultText(result); text != TextId::None)
         m_prompter.Information(Text(text));
     return false;
 }

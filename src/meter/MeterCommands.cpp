@@ -102,6 +102,6 @@ void MeterCommands::RunClock(int commandId)
 
 void MeterCommands::ShowFailure(MeterResult result)
 {
-    if (const int text = MeterCommandFailureText(result))
+    if (const TextId text = MeterCommandFailureText(result); text != TextId::None)
         m_prompter.Warning(Text(text));
 }

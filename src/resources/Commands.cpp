@@ -231,16 +231,16 @@ const CommandRow* FindCommand(int command)
     return nullptr;
 }
 
-int CommandMenuText(int command)
+TextId CommandMenuText(int command)
 {
     const CommandRow* row = FindCommand(command);
-    return row ? row->Menu : 0;
+    return row ? row->Menu : TextId::None;
 }
 
-int CommandPrompt(int command)
+TextId CommandPrompt(int command)
 {
     const CommandRow* row = FindCommand(command);
-    return row ? row->Prompt : 0;
+    return row ? row->Prompt : TextId::None;
 }
 
 const char* CommandIcon(int command)

@@ -2,13 +2,15 @@
 #include <array>
 #include <span>
 
+#include "resources/StringTable.h"
+
 // Every command of the main window, one row each: what the menus, the
 // window's keys, the toolbar and the status bar show for it. Where a menu
 // item goes is the menu layout's business (Menus.cpp).
 struct CommandRow {
     int Id = 0;
-    int Menu = 0;                      // its menu text (mnemonic and shown key included); 0 outside the menus
-    int Prompt = 0;                    // the status-bar prompt, then the tooltip after a line break; 0 for none
+    TextId Menu = TextId::None;        // its menu text (mnemonic and shown key included); None outside the menus
+    TextId Prompt = TextId::None;      // the status-bar prompt, then the tooltip after a line break; None for none
     const char* Icon = nullptr;        // base name of an SVG under resources/icons
     std::array<const char*, 2> Keys{}; // the window's keys for it, the first one shown in the menus
     int Toolbar = 0;                   // its toolbar group, counted from the left; 0 not on the toolbar
@@ -20,12 +22,12 @@ std::span<const CommandRow> CommandRows();
 // The row of `command`; null for a number without one.
 const CommandRow* FindCommand(int command);
 
-// A command's menu text; 0 for a command outside the menus.
-int CommandMenuText(int command);
+// A command's menu text; None for a command outside the menus.
+TextId CommandMenuText(int command);
 
 // The status-bar prompt of a command, with its tooltip after a line break:
-// a text id, or 0 for a command without a prompt.
-int CommandPrompt(int command);
+// None for a command without a prompt.
+TextId CommandPrompt(int command);
 
 // The picture of a command on the toolbar and in the menus: the base name of
 // an SVG file under resources/icons, or null for a command without one.

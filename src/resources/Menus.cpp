@@ -7,9 +7,9 @@
 namespace {
 // A menu item with the text of its command's row, or with `text` where this
 // menu calls the command otherwise.
-MenuEntry Item(int command, int text = 0)
+MenuEntry Item(int command, TextId text = TextId::None)
 {
-    return {MenuEntryKind::Command, command, text ? text : CommandMenuText(command), {}};
+    return {MenuEntryKind::Command, command, text != TextId::None ? text : CommandMenuText(command), {}};
 }
 
 MenuEntry Separator()
@@ -17,7 +17,7 @@ MenuEntry Separator()
     return {};
 }
 
-MenuEntry Submenu(int text, std::vector<MenuEntry> items)
+MenuEntry Submenu(TextId text, std::vector<MenuEntry> items)
 {
     return {MenuEntryKind::Submenu, 0, text, std::move(items)};
 }
@@ -29,7 +29,7 @@ MenuEntry RecentFiles()
 
 // A meter setting submenu: its choices, a separator, then the item that
 // shows the current setting.
-MenuEntry SettingSubmenu(int text, int firstCommand, int choices, int displayCommand)
+MenuEntry SettingSubmenu(TextId text, int firstCommand, int choices, int displayCommand)
 {
     std::vector<MenuEntry> items;
     for (int i = 0; i < choices; ++i)

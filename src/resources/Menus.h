@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "resources/StringTable.h"
+
 // The three menu bars of the main window, as data. The app layer turns them
 // into real menus; tests read them directly.
 
@@ -14,7 +16,7 @@ enum class MenuEntryKind {
 struct MenuEntry {
     MenuEntryKind Kind = MenuEntryKind::Separator;
     int Command = 0;              // Command only
-    int Text = 0;                 // TextId of a Command or a Submenu
+    TextId Text = TextId::None;   // of a Command or a Submenu
     std::vector<MenuEntry> Items; // Submenu only
 };
 

@@ -26,7 +26,7 @@ std::vector<const MenuEntry*> AllEntries(int resource)
     return entries;
 }
 
-const MenuEntry* Find(const std::vector<MenuEntry>& entries, int text)
+const MenuEntry* Find(const std::vector<MenuEntry>& entries, TextId text)
 {
     for (const MenuEntry& entry : entries)
         if (entry.Text == text)
@@ -74,7 +74,7 @@ void TestAppTables::everyMenuTextExists()
         for (const MenuEntry* entry : AllEntries(bar)) {
             if (entry->Kind == MenuEntryKind::Separator)
                 continue;
-            QVERIFY2(!Text(entry->Text).isEmpty(), qPrintable(QString("text %1").arg(entry->Text)));
+            QVERIFY2(!Text(entry->Text).isEmpty(), qPrintable(QString("text %1").arg(static_cast<int>(entry->Text))));
         }
     }
 }
@@ -122,14 +122,14 @@ void TestAppTables::graphMenuIsTheReadingsMenuWithoutItsOwnItems()
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuView)->Items),
              (QStringList{"&Chart Properties (32787)", "Chart &Data... (33120)", "-", "T&oolbar (59392)",
                           "St&atus Bar (59393)"}));
-    for (int menu : {TextId::MenuEdit, TextId::MenuWindow})
+    for (TextId menu : {TextId::MenuEdit, TextId::MenuWindow})
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items),
                  Outline(Find(MenuBar(MenuResource::Readings), menu)->Items));
 }
 
 void TestAppTables::optionsAndHelpAlikeInAllBars()
 {
-    for (int menu : {TextId::MenuOptions, TextId::MenuHelp}) {
+    for (TextId menu : {TextId::MenuOptions, TextId::MenuHelp}) {
         const QStringList readings = Outline(Find(MenuBar(MenuResource::Readings), menu)->Items);
         QCOMPARE(Outline(Find(MenuBar(MenuResource::NoDocument), menu)->Items), readings);
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items), readings);

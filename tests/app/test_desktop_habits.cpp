@@ -29,7 +29,7 @@ void Walk(QMenu* menu, const std::function<void(QAction*)>& visit)
     }
 }
 
-QAction* Item(CMainFrame& frame, int menuText, int command)
+QAction* Item(CMainFrame& frame, TextId menuText, int command)
 {
     QAction* found = nullptr;
     Walk(TopLevelMenu(frame, menuText), [&](QAction* action) {

@@ -250,7 +250,7 @@ void TestMeterCommands::settingShowsItsResult()
     const ScriptedPrompter::Message& box = b.prompter.messages[1];
     QCOMPARE(box.text, shown);
     QCOMPARE(box.icon, caption ? PromptIcon::Information : PromptIcon::Warning);
-    QCOMPARE(box.title, caption ? Text(caption) : QString());
+    QCOMPARE(box.title, caption ? Text(TextId(caption)) : QString());
     QVERIFY(!box.question);
 }
 

@@ -15,7 +15,7 @@ const MeterSetting& SettingOf(std::string_view prefix)
     qFatal("no setting %s", prefix.data());
 }
 
-const MenuEntry* FindSubmenu(const std::vector<MenuEntry>& entries, int text)
+const MenuEntry* FindSubmenu(const std::vector<MenuEntry>& entries, TextId text)
 {
     for (const MenuEntry& entry : entries) {
         if (entry.Kind != MenuEntryKind::Submenu)
@@ -56,7 +56,7 @@ void TestMeterSettings::commandTexts_data()
         int id;
         const char* text;
         int length;
-        int caption;
+        TextId caption;
     } rows[] = {
         {"CODE 1", 200, "DMSS0", 11, TextId::CaptionStripCode},
         {"CODE 10", 209, "DMSS9", 11, TextId::CaptionStripCode},
@@ -86,7 +86,7 @@ void TestMeterSettings::commandTexts_data()
         {"punctuation", 302, "DMSP?", 8, TextId::CaptionPunctuation},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.name) << row.id << QByteArray(row.text) << row.length << row.caption;
+        QTest::newRow(row.name) << row.id << QByteArray(row.text) << row.length << int(row.caption);
 }
 
 void TestMeterSettings::commandTexts()
@@ -97,7 +97,7 @@ void TestMeterSettings::commandTexts()
     QVERIFY(command);
     QCOMPARE(command->Text(), text);
     QTEST(int(command->setting->replyLength), "replyLength");
-    QTEST(command->setting->caption, "caption");
+    QTEST(int(command->setting->caption), "caption");
 }
 
 void TestMeterSettings::otherIdsAreNoSetting()
@@ -169,7 +169,7 @@ void TestMeterSettings::menusFollowTheTable()
             QCOMPARE(items.size(), values + 2);
             for (size_t v = 0; v < values; ++v) {
                 QCOMPARE(items[v].Command, setting.firstCommand + int(v));
-                QCOMPARE(items[v].Text, setting.firstMenuText + int(v));
+                QCOMPARE(items[v].Text, Offset(setting.firstMenuText, int(v)));
             }
             QCOMPARE(items[values].Kind, MenuEntryKind::Separator);
             QCOMPARE(items[values + 1].Command, setting.displayCommand);

@@ -10,7 +10,7 @@
 #include "resources/StringTable.h"
 
 namespace {
-QString MenuText(int id)
+QString MenuText(TextId id)
 {
     return QString::fromLatin1(LoadText(id).data());
 }
