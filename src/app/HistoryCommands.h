@@ -37,8 +37,8 @@ public:
     // After a download: its readings into the history, and what was kept in the status bar.
     void KeepDownload(const CKvrDoc& document);
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     void Keep(const CKvrDoc& document, const HistorySource& source, TextId notKeptText);

@@ -43,7 +43,7 @@ public:
 };
 
 struct ChartCommand {
-    int Command;
+    CommandId Command;
     int Kind;
 };
 constexpr ChartCommand kChartCommands[] = {
@@ -257,7 +257,7 @@ void CKvrApp::ShowAbout()
     box.exec();
 }
 
-CommandState CKvrApp::QueryCommand(int id) const
+CommandState CKvrApp::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::FileNew:
@@ -272,7 +272,7 @@ CommandState CKvrApp::QueryCommand(int id) const
     }
 }
 
-void CKvrApp::OnCommand(int id)
+void CKvrApp::OnCommand(CommandId id)
 {
     switch (id) {
     case CommandId::FileNew: NewDownload(); break;

@@ -98,8 +98,8 @@ public:
     void SetStackedBarGroupsSetting(int32_t value) { m_settings.SetStackedBarGroupsSetting(value); }
 
     // New, Print Setup, About, the settings dialogs, the web page, Exit.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     void InstallDocumentCommands(Document& document);

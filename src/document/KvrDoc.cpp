@@ -16,7 +16,7 @@
 #include "settings/SettingsCache.h"
 
 namespace {
-bool IsForwardedToList(int id)
+bool IsForwardedToList(CommandId id)
 {
     return id == CommandId::FilePrint || id == CommandId::FilePrintPreview || id == CommandId::EditCopy ||
            id == CommandId::EditSelectAll;
@@ -171,12 +171,12 @@ uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
     return ShownReadingOf(*this, ShownSettingsOf(*this).Unit, i).Value;
 }
 
-bool CKvrDoc::KnowsCommand(int id) const
+bool CKvrDoc::KnowsCommand(CommandId id) const
 {
     return ReadingsDocumentAnswers(id);
 }
 
-CommandTarget* CKvrDoc::FindViewFor(int id) const
+CommandTarget* CKvrDoc::FindViewFor(CommandId id) const
 {
     for (View* view : GetViews()) {
         if (view->QueryCommand(id) != CommandState::NotHandled)
@@ -185,7 +185,7 @@ CommandTarget* CKvrDoc::FindViewFor(int id) const
     return nullptr;
 }
 
-CommandState CKvrDoc::QueryCommand(int id) const
+CommandState CKvrDoc::QueryCommand(CommandId id) const
 {
     if (IsForwardedToList(id)) {
         const CommandTarget* view = FindViewFor(id);
@@ -194,7 +194,7 @@ CommandState CKvrDoc::QueryCommand(int id) const
     return Document::QueryCommand(id);
 }
 
-void CKvrDoc::OnCommand(int id)
+void CKvrDoc::OnCommand(CommandId id)
 {
     if (IsForwardedToList(id)) {
         if (CommandTarget* view = FindViewFor(id))

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 
 // The meter's own settings, as one table: each row is a setting the program
@@ -29,9 +30,9 @@ enum class SettingReply {
 
 struct MeterSetting {
     std::string_view prefix;   // "DMSS"
-    int firstCommand;          // menu id of the first value
+    CommandId firstCommand;    // menu id of the first value
     std::string_view values;   // one value character per menu id from firstCommand
-    int displayCommand;        // menu id that asks for the setting as it is ("?")
+    CommandId displayCommand;  // menu id that asks for the setting as it is ("?")
     TextId firstMenuText;      // menu text of the first value; the others follow it
     TextId displayMenuText;
     qsizetype replyLength;
@@ -60,7 +61,7 @@ struct SettingCommand {
 };
 
 // The setting command of a menu id; nothing for any other id.
-std::optional<SettingCommand> FindSettingCommand(int commandId);
+std::optional<SettingCommand> FindSettingCommand(CommandId commandId);
 
 // What the reply says of the setting; nothing when it is empty or holds none
 // of the row's tokens (then nothing is shown, though the meter may have acted).

@@ -43,9 +43,9 @@ constexpr CommandRow Rows[] = {
     C{.Id = CommandId::AppExit, .Menu = TextId::MenuExit, .Prompt = TextId::PromptExit, .Keys = {"Ctrl+Q"}},
     // The recent-file list; its menu texts are the files' names.
     C{.Id = CommandId::RecentFileFirst, .Prompt = TextId::PromptRecentFile},
-    C{.Id = CommandId::RecentFileFirst + 1, .Prompt = TextId::PromptRecentFile},
-    C{.Id = CommandId::RecentFileFirst + 2, .Prompt = TextId::PromptRecentFile},
-    C{.Id = CommandId::RecentFileFirst + 3, .Prompt = TextId::PromptRecentFile},
+    C{.Id = Offset(CommandId::RecentFileFirst, 1), .Prompt = TextId::PromptRecentFile},
+    C{.Id = Offset(CommandId::RecentFileFirst, 2), .Prompt = TextId::PromptRecentFile},
+    C{.Id = Offset(CommandId::RecentFileFirst, 3), .Prompt = TextId::PromptRecentFile},
     C{.Id = CommandId::RecentFileLast, .Prompt = TextId::PromptRecentFile},
 
     // Edit
@@ -95,20 +95,20 @@ constexpr CommandRow Rows[] = {
     C{.Id = CommandId::DisplayMeterClock, .Menu = TextId::MenuDisplayMeterClock},
     // Meter mode
     C{.Id = CommandId::StripCodeFirst, .Menu = TextId::MenuCode1},
-    C{.Id = CommandId::StripCodeFirst + 1, .Menu = TextId::MenuCode2},
-    C{.Id = CommandId::StripCodeFirst + 2, .Menu = TextId::MenuCode3},
-    C{.Id = CommandId::StripCodeFirst + 3, .Menu = TextId::MenuCode4},
-    C{.Id = CommandId::StripCodeFirst + 4, .Menu = TextId::MenuCode5},
-    C{.Id = CommandId::StripCodeFirst + 5, .Menu = TextId::MenuCode6},
-    C{.Id = CommandId::StripCodeFirst + 6, .Menu = TextId::MenuCode7},
-    C{.Id = CommandId::StripCodeFirst + 7, .Menu = TextId::MenuCode8},
-    C{.Id = CommandId::StripCodeFirst + 8, .Menu = TextId::MenuCode9},
-    C{.Id = CommandId::StripCodeFirst + 9, .Menu = TextId::MenuCode10},
-    C{.Id = CommandId::StripCodeFirst + 10, .Menu = TextId::MenuCode11},
-    C{.Id = CommandId::StripCodeFirst + 11, .Menu = TextId::MenuCode12},
-    C{.Id = CommandId::StripCodeFirst + 12, .Menu = TextId::MenuCode13},
-    C{.Id = CommandId::StripCodeFirst + 13, .Menu = TextId::MenuCode14},
-    C{.Id = CommandId::StripCodeFirst + 14, .Menu = TextId::MenuCode15},
+    C{.Id = Offset(CommandId::StripCodeFirst, 1), .Menu = TextId::MenuCode2},
+    C{.Id = Offset(CommandId::StripCodeFirst, 2), .Menu = TextId::MenuCode3},
+    C{.Id = Offset(CommandId::StripCodeFirst, 3), .Menu = TextId::MenuCode4},
+    C{.Id = Offset(CommandId::StripCodeFirst, 4), .Menu = TextId::MenuCode5},
+    C{.Id = Offset(CommandId::StripCodeFirst, 5), .Menu = TextId::MenuCode6},
+    C{.Id = Offset(CommandId::StripCodeFirst, 6), .Menu = TextId::MenuCode7},
+    C{.Id = Offset(CommandId::StripCodeFirst, 7), .Menu = TextId::MenuCode8},
+    C{.Id = Offset(CommandId::StripCodeFirst, 8), .Menu = TextId::MenuCode9},
+    C{.Id = Offset(CommandId::StripCodeFirst, 9), .Menu = TextId::MenuCode10},
+    C{.Id = Offset(CommandId::StripCodeFirst, 10), .Menu = TextId::MenuCode11},
+    C{.Id = Offset(CommandId::StripCodeFirst, 11), .Menu = TextId::MenuCode12},
+    C{.Id = Offset(CommandId::StripCodeFirst, 12), .Menu = TextId::MenuCode13},
+    C{.Id = Offset(CommandId::StripCodeFirst, 13), .Menu = TextId::MenuCode14},
+    C{.Id = Offset(CommandId::StripCodeFirst, 14), .Menu = TextId::MenuCode15},
     C{.Id = CommandId::StripCodeLast, .Menu = TextId::MenuCode16},
     C{.Id = CommandId::StripCodeDisplay, .Menu = TextId::MenuDisplayCode},
     C{.Id = CommandId::BeeperOn, .Menu = TextId::MenuBeeperOn},
@@ -128,23 +128,23 @@ constexpr CommandRow Rows[] = {
     C{.Id = CommandId::PunctuationDisplay, .Menu = TextId::MenuDisplayPunctuation},
     // The meter's languages, in the language order
     C{.Id = CommandId::LanguageFirst, .Menu = TextId::MenuLanguageEnglish},
-    C{.Id = CommandId::LanguageFirst + 1, .Menu = TextId::MenuLanguageSpanish},
-    C{.Id = CommandId::LanguageFirst + 2, .Menu = TextId::MenuLanguageFrench},
-    C{.Id = CommandId::LanguageFirst + 3, .Menu = TextId::MenuLanguageItalian},
-    C{.Id = CommandId::LanguageFirst + 4, .Menu = TextId::MenuLanguageDutch},
-    C{.Id = CommandId::LanguageFirst + 5, .Menu = TextId::MenuLanguagePortuguese},
-    C{.Id = CommandId::LanguageFirst + 6, .Menu = TextId::MenuLanguageSwedish},
-    C{.Id = CommandId::LanguageFirst + 7, .Menu = TextId::MenuLanguageGerman},
-    C{.Id = CommandId::LanguageFirst + 8, .Menu = TextId::MenuLanguageSymbolic},
-    C{.Id = CommandId::LanguageFirst + 9, .Menu = TextId::MenuLanguageDanish},
-    C{.Id = CommandId::LanguageFirst + 10, .Menu = TextId::MenuLanguageFinnish},
-    C{.Id = CommandId::LanguageFirst + 11, .Menu = TextId::MenuLanguageNorwegian},
-    C{.Id = CommandId::LanguageFirst + 12, .Menu = TextId::MenuLanguagePolish},
-    C{.Id = CommandId::LanguageFirst + 13, .Menu = TextId::MenuLanguageHungarian},
-    C{.Id = CommandId::LanguageFirst + 14, .Menu = TextId::MenuLanguageTurkish},
-    C{.Id = CommandId::LanguageFirst + 15, .Menu = TextId::MenuLanguageCzech},
-    C{.Id = CommandId::LanguageFirst + 16, .Menu = TextId::MenuLanguageGreek},
-    C{.Id = CommandId::LanguageFirst + 17, .Menu = TextId::MenuLanguageRussian},
+    C{.Id = Offset(CommandId::LanguageFirst, 1), .Menu = TextId::MenuLanguageSpanish},
+    C{.Id = Offset(CommandId::LanguageFirst, 2), .Menu = TextId::MenuLanguageFrench},
+    C{.Id = Offset(CommandId::LanguageFirst, 3), .Menu = TextId::MenuLanguageItalian},
+    C{.Id = Offset(CommandId::LanguageFirst, 4), .Menu = TextId::MenuLanguageDutch},
+    C{.Id = Offset(CommandId::LanguageFirst, 5), .Menu = TextId::MenuLanguagePortuguese},
+    C{.Id = Offset(CommandId::LanguageFirst, 6), .Menu = TextId::MenuLanguageSwedish},
+    C{.Id = Offset(CommandId::LanguageFirst, 7), .Menu = TextId::MenuLanguageGerman},
+    C{.Id = Offset(CommandId::LanguageFirst, 8), .Menu = TextId::MenuLanguageSymbolic},
+    C{.Id = Offset(CommandId::LanguageFirst, 9), .Menu = TextId::MenuLanguageDanish},
+    C{.Id = Offset(CommandId::LanguageFirst, 10), .Menu = TextId::MenuLanguageFinnish},
+    C{.Id = Offset(CommandId::LanguageFirst, 11), .Menu = TextId::MenuLanguageNorwegian},
+    C{.Id = Offset(CommandId::LanguageFirst, 12), .Menu = TextId::MenuLanguagePolish},
+    C{.Id = Offset(CommandId::LanguageFirst, 13), .Menu = TextId::MenuLanguageHungarian},
+    C{.Id = Offset(CommandId::LanguageFirst, 14), .Menu = TextId::MenuLanguageTurkish},
+    C{.Id = Offset(CommandId::LanguageFirst, 15), .Menu = TextId::MenuLanguageCzech},
+    C{.Id = Offset(CommandId::LanguageFirst, 16), .Menu = TextId::MenuLanguageGreek},
+    C{.Id = Offset(CommandId::LanguageFirst, 17), .Menu = TextId::MenuLanguageRussian},
     C{.Id = CommandId::LanguageLast, .Menu = TextId::MenuLanguageBritish},
     C{.Id = CommandId::LanguageDisplay, .Menu = TextId::MenuDisplayLanguage},
 
@@ -205,7 +205,7 @@ constexpr std::size_t ToolbarLength()
 }
 
 constexpr auto ToolbarList = [] {
-    std::array<int, ToolbarLength()> list{};
+    std::array<CommandId, ToolbarLength()> list{};
     std::size_t next = 0;
     for (int group = 1; group <= LastToolbarGroup(); ++group) {
         if (group > 1)
@@ -223,7 +223,7 @@ std::span<const CommandRow> CommandRows()
     return Rows;
 }
 
-const CommandRow* FindCommand(int command)
+const CommandRow* FindCommand(CommandId command)
 {
     for (const CommandRow& row : Rows)
         if (row.Id == command)
@@ -231,25 +231,25 @@ const CommandRow* FindCommand(int command)
     return nullptr;
 }
 
-TextId CommandMenuText(int command)
+TextId CommandMenuText(CommandId command)
 {
     const CommandRow* row = FindCommand(command);
     return row ? row->Menu : TextId::None;
 }
 
-TextId CommandPrompt(int command)
+TextId CommandPrompt(CommandId command)
 {
     const CommandRow* row = FindCommand(command);
     return row ? row->Prompt : TextId::None;
 }
 
-const char* CommandIcon(int command)
+const char* CommandIcon(CommandId command)
 {
     const CommandRow* row = FindCommand(command);
     return row ? row->Icon : nullptr;
 }
 
-bool ReadingsDocumentAnswers(int command)
+bool ReadingsDocumentAnswers(CommandId command)
 {
     const CommandRow* row = FindCommand(command);
     return row && row->ReadingsDocument;
@@ -260,7 +260,7 @@ std::span<const Accelerator> Accelerators()
     return AcceleratorList;
 }
 
-std::span<const int> ToolbarButtons()
+std::span<const CommandId> ToolbarButtons()
 {
     return ToolbarList;
 }

@@ -7,7 +7,7 @@
 namespace {
 // A menu item with the text of its command's row, or with `text` where this
 // menu calls the command otherwise.
-MenuEntry Item(int command, TextId text = TextId::None)
+MenuEntry Item(CommandId command, TextId text = TextId::None)
 {
     return {MenuEntryKind::Command, command, text != TextId::None ? text : CommandMenuText(command), {}};
 }
@@ -19,7 +19,7 @@ MenuEntry Separator()
 
 MenuEntry Submenu(TextId text, std::vector<MenuEntry> items)
 {
-    return {MenuEntryKind::Submenu, 0, text, std::move(items)};
+    return {MenuEntryKind::Submenu, CommandId::None, text, std::move(items)};
 }
 
 MenuEntry RecentFiles()
@@ -29,11 +29,11 @@ MenuEntry RecentFiles()
 
 // A meter setting submenu: its choices, a separator, then the item that
 // shows the current setting.
-MenuEntry SettingSubmenu(TextId text, int firstCommand, int choices, int displayCommand)
+MenuEntry SettingSubmenu(TextId text, CommandId firstCommand, int choices, CommandId displayCommand)
 {
     std::vector<MenuEntry> items;
     for (int i = 0; i < choices; ++i)
-        items.push_back(Item(firstCommand + i));
+        items.push_back(Item(Offset(firstCommand, i)));
     items.push_back(Separator());
     items.push_back(Item(displayCommand));
     return Submenu(text, std::move(items));
@@ -51,7 +51,7 @@ MenuEntry MeterClockMenu()
 
 MenuEntry MeterModeMenu()
 {
-    using namespace CommandId;
+    using enum CommandId;
     return Submenu(
         TextId::MenuMeterMode,
         {SettingSubmenu(TextId::MenuStripCode, StripCodeFirst, 16, StripCodeDisplay),
@@ -60,7 +60,7 @@ MenuEntry MeterModeMenu()
          SettingSubmenu(TextId::MenuDateDisplayFormat, DateFormatMdy, 2, DateFormatDisplay),
          SettingSubmenu(TextId::MenuGlucoseUnits, UnitsMgdl, 2, UnitsDisplay),
          SettingSubmenu(TextId::MenuPunctuationSymbol, PunctuationDecimal, 2, PunctuationDisplay),
-         SettingSubmenu(TextId::MenuLanguagePrompts, LanguageFirst, LanguageLast - LanguageFirst + 1, LanguageDisplay)});
+         SettingSubmenu(TextId::MenuLanguagePrompts, LanguageFirst, StepsAfter(LanguageFirst, LanguageLast) + 1, LanguageDisplay)});
 }
 
 // The same in all three menu bars.

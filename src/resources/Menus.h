@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 
 // The three menu bars of the main window, as data. The app layer turns them
@@ -15,7 +16,7 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
     MenuEntryKind Kind = MenuEntryKind::Separator;
-    int Command = 0;              // Command only
+    CommandId Command = CommandId::None; // Command only
     TextId Text = TextId::None;   // of a Command or a Submenu
     std::vector<MenuEntry> Items; // Submenu only
 };

@@ -50,7 +50,7 @@ void TestMeterSettings::commandTexts_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("replyLength");
     QTest::addColumn<int>("caption");
-    using namespace CommandId;
+    using enum CommandId;
     const struct {
         const char* name;
         int id;
@@ -93,7 +93,7 @@ void TestMeterSettings::commandTexts()
 {
     QFETCH(int, id);
     QFETCH(QByteArray, text);
-    const std::optional<SettingCommand> command = FindSettingCommand(id);
+    const std::optional<SettingCommand> command = FindSettingCommand(CommandId(id));
     QVERIFY(command);
     QCOMPARE(command->Text(), text);
     QTEST(int(command->setting->replyLength), "replyLength");
@@ -104,7 +104,7 @@ void TestMeterSettings::otherIdsAreNoSetting()
 {
     // The gaps between the rows, and the commands beside them in the menu.
     for (int id : {199, 217, 219, 223, 229, 253, 255, 269, 273, 289, 293, 299, 303, 181, 182, 32771})
-        QVERIFY2(!FindSettingCommand(id), qPrintable(QString::number(id)));
+        QVERIFY2(!FindSettingCommand(CommandId(id)), qPrintable(QString::number(id)));
 }
 
 void TestMeterSettings::results_data()
@@ -168,7 +168,7 @@ void TestMeterSettings::menusFollowTheTable()
             const size_t values = setting.values.size();
             QCOMPARE(items.size(), values + 2);
             for (size_t v = 0; v < values; ++v) {
-                QCOMPARE(items[v].Command, setting.firstCommand + int(v));
+                QCOMPARE(items[v].Command, Offset(setting.firstCommand, int(v)));
                 QCOMPARE(items[v].Text, Offset(setting.firstMenuText, int(v)));
             }
             QCOMPARE(items[values].Kind, MenuEntryKind::Separator);
