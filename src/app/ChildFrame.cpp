@@ -60,14 +60,14 @@ void CChildFrame::FocusChanged(QWidget* now)
         emit CommandStatesChanged();
 }
 
-CommandState CChildFrame::QueryCommand(int id) const
+CommandState CChildFrame::QueryCommand(CommandId id) const
 {
     if (id == CommandId::NextPane || id == CommandId::PreviousPane)
         return CommandState::Enabled;
     return CommandState::NotHandled;
 }
 
-void CChildFrame::OnCommand(int id)
+void CChildFrame::OnCommand(CommandId id)
 {
     if (id != CommandId::NextPane && id != CommandId::PreviousPane)
         return;

@@ -30,8 +30,8 @@ public:
     QSize PreferredSize(const QSize& area) const override;
 
     // Next and previous pane (F6, Shift+F6).
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     void FocusChanged(QWidget* now);

@@ -11,7 +11,7 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
-#include "resources/CommandIcons.h"
+#include "resources/Commands.h"
 
 namespace {
 constexpr qreal kGreyedOpacity = 0.35;
@@ -83,10 +83,10 @@ private:
 };
 } // namespace
 
-QIcon CommandPicture(int command)
+QIcon CommandPicture(CommandId command)
 {
     // Pictures must go before the application does.
-    static std::map<int, QIcon> icons;
+    static std::map<CommandId, QIcon> icons;
     static const bool cleared = (qAddPostRoutine([] { icons.clear(); }), true);
     Q_UNUSED(cleared);
     const auto found = icons.find(command);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QIcon>
 
+#include "resources/CommandIds.h"
+
 // The picture of a command for the toolbar and the menus; a null icon for
 // a command without one. Greyed commands show it faded, so that they read
 // as unavailable at a glance.
@@ -8,4 +10,4 @@
 // Each picture is drawn from its SVG only when a size is first shown, once
 // per size, mode and scale, and every menu and button of the command shares
 // it.
-QIcon CommandPicture(int command);
+QIcon CommandPicture(CommandId command);

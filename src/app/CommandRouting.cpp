@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/DocumentFrame.h"
+#include "app/MenuBuilder.h"
 #include "framework/CommandRoute.h"
 #include "framework/Document.h"
 #include "framework/View.h"
@@ -48,12 +49,12 @@ std::vector<CommandTarget*> CommandRouting::Route() const
     return targets;
 }
 
-bool CommandRouting::IsEnabled(int id) const
+bool CommandRouting::IsEnabled(CommandId id) const
 {
     return CommandRoute(Route()).IsEnabled(id);
 }
 
-bool CommandRouting::Run(int id)
+bool CommandRouting::Run(CommandId id)
 {
     const bool ran = CommandRoute(Route()).Run(id);
     // A command may open, close or change what the others act on.
@@ -64,12 +65,12 @@ bool CommandRouting::Run(int id)
 void CommandRouting::Follow(QAction* action)
 {
     m_followed.emplace_back(action);
-    action->setEnabled(IsEnabled(action->data().toInt()));
+    action->setEnabled(IsEnabled(ActionCommand(action)));
 }
 
 void CommandRouting::UpdateStates()
 {
     for (const QPointer<QAction>& action : m_followed)
         if (action)
-            action->setEnabled(IsEnabled(action->data().toInt()));
+            action->setEnabled(IsEnabled(ActionCommand(action)));
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "resources/CommandIds.h"
+
 class CommandTarget;
 class DocumentFrame;
 class QAction;
@@ -30,9 +32,9 @@ public:
     // Before `target` goes: the main window may still route commands while it closes.
     void RemoveApplicationTarget(CommandTarget* target);
 
-    bool IsEnabled(int id) const;
+    bool IsEnabled(CommandId id) const;
     // Runs the command where it is handled; false when it is greyed.
-    bool Run(int id);
+    bool Run(CommandId id);
 
     // `action` sends its data as a command and is enabled while that command
     // can run.

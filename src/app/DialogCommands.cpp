@@ -35,7 +35,7 @@ std::optional<LogbookRanges> DialogCommands::AskLogbookRanges()
     return dialog.Ranges();
 }
 
-CommandState DialogCommands::QueryCommand(int id) const
+CommandState DialogCommands::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::ViewDownloadLog:
@@ -48,7 +48,7 @@ CommandState DialogCommands::QueryCommand(int id) const
     }
 }
 
-void DialogCommands::OnCommand(int id)
+void DialogCommands::OnCommand(CommandId id)
 {
     if (id == CommandId::ViewDownloadLog) {
         CDownloadLogDlg dialog(m_settings.Store(), m_owner());

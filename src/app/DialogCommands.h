@@ -28,8 +28,8 @@ public:
     // OK, nothing after Cancel.
     std::optional<LogbookRanges> AskLogbookRanges();
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     SettingsCache& m_settings;

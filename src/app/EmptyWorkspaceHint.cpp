@@ -10,7 +10,8 @@
 #include "framework/Text.h"
 #include "resources/CommandIds.h"
 
-EmptyWorkspaceHint::EmptyWorkspaceHint(QMdiArea& area, const std::function<void(int)>& run, std::function<bool()> empty)
+EmptyWorkspaceHint::EmptyWorkspaceHint(QMdiArea& area, const std::function<void(CommandId)>& run,
+                                       std::function<bool()> empty)
     : QWidget(area.viewport()), m_area(area), m_empty(std::move(empty))
 {
     setObjectName(QStringLiteral("EmptyWorkspaceHint"));
@@ -20,10 +21,10 @@ EmptyWorkspaceHint::EmptyWorkspaceHint(QMdiArea& area, const std::function<void(
     hint->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (const auto& [text, command] : {std::pair{TextId::EmptyWorkspaceNew, int(CommandId::FileNew)},
-                                        std::pair{TextId::EmptyWorkspaceOpen, int(CommandId::FileOpen)}}) {
+    for (const auto& [text, command] : {std::pair{TextId::EmptyWorkspaceNew, CommandId::FileNew},
+                                        std::pair{TextId::EmptyWorkspaceOpen, CommandId::FileOpen}}) {
         auto* button = new QPushButton(Text(text), this);
-        button->setProperty("kvrCommand", command);
+        button->setProperty("kvrCommand", static_cast<int>(command));
         connect(button, &QPushButton::clicked, this, [run, command] { run(command); });
         buttons->addWidget(button);
     }

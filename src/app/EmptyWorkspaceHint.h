@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "resources/CommandIds.h"
+
 class QMdiArea;
 
 // What an empty main window says: how to start, with the two commands as
@@ -14,7 +16,7 @@ class EmptyWorkspaceHint : public QWidget
 
 public:
     // `empty` says whether the area has no document window.
-    EmptyWorkspaceHint(QMdiArea& area, const std::function<void(int)>& run, std::function<bool()> empty);
+    EmptyWorkspaceHint(QMdiArea& area, const std::function<void(CommandId)>& run, std::function<bool()> empty);
 
     // Shown while the area has no document window.
     void Update();

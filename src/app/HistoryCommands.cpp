@@ -44,7 +44,7 @@ void HistoryCommands::KeepDownload(const CKvrDoc& document)
         Keep(document, HistorySource::Download(), TextId::HistoryDownloadNotKept);
 }
 
-void HistoryCommands::Keep(const CKvrDoc& document, const HistorySource& source, int notKeptText)
+void HistoryCommands::Keep(const CKvrDoc& document, const HistorySource& source, TextId notKeptText)
 {
     OpenedHistory opened = OpenSqliteHistory(HistoryPath(m_profile));
     HistoryFailure failure = opened.failure;
@@ -113,7 +113,7 @@ void HistoryCommands::OpenHistory()
         m_prompter.Information(UnitsConvertedText(exported));
 }
 
-CommandState HistoryCommands::QueryCommand(int id) const
+CommandState HistoryCommands::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::AddToHistory:
@@ -125,7 +125,7 @@ CommandState HistoryCommands::QueryCommand(int id) const
     }
 }
 
-void HistoryCommands::OnCommand(int id)
+void HistoryCommands::OnCommand(CommandId id)
 {
     if (id == CommandId::AddToHistory) {
         if (auto* document = dynamic_cast<CKvrDoc*>(m_hooks.ActiveDocument()))

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/CommandTarget.h"
+#include "resources/StringTable.h"
 
 class CKvrDoc;
 class Document;
@@ -36,11 +37,11 @@ public:
     // After a download: its readings into the history, and what was kept in the status bar.
     void KeepDownload(const CKvrDoc& document);
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
-    void Keep(const CKvrDoc& document, const HistorySource& source, int notKeptText);
+    void Keep(const CKvrDoc& document, const HistorySource& source, TextId notKeptText);
     void AddToHistory(const CKvrDoc& document);
     void OpenHistory();
 

@@ -239,7 +239,7 @@ void CKvrApp::ShowAbout()
     box.exec();
 }
 
-CommandState CKvrApp::QueryCommand(int id) const
+CommandState CKvrApp::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::FileNew:
@@ -254,7 +254,7 @@ CommandState CKvrApp::QueryCommand(int id) const
     }
 }
 
-void CKvrApp::OnCommand(int id)
+void CKvrApp::OnCommand(CommandId id)
 {
     switch (id) {
     case CommandId::FileNew: NewDownload(); break;

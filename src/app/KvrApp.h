@@ -79,8 +79,8 @@ public:
     SettingsCache& Settings() { return m_settings; }
 
     // New, Print Setup, About, the settings dialogs, the web page, Exit.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     void InstallDocumentCommands(Document& document);

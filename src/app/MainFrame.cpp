@@ -19,21 +19,20 @@
 #include "app/HelpWindow.h"
 #include "app/KeyLocks.h"
 #include "app/MainMenuBar.h"
+#include "app/MenuBuilder.h"
 #include "app/SplashWindow.h"
 #include "app/WindowPlacement.h"
 #include "framework/Document.h"
 #include "framework/DocumentManager.h"
 #include "framework/Prompter.h"
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
-#include "resources/Toolbar.h"
 #include "settings/ProfileKeys.h"
 
 namespace {
-QLabel* Indicator(int text, QWidget* parent)
+QLabel* Indicator(TextId text, QWidget* parent)
 {
     auto* label = new QLabel(Text(text), parent);
     label->setTextFormat(Qt::PlainText);
@@ -80,11 +79,11 @@ CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
     setCentralWidget(m_windows);
     m_commands = new CommandRouting([this] { return m_windows->ActiveFrame(); }, *this, this);
     m_menus = new MainMenuBar(*this, *m_commands, documents.RecentFiles(), *m_windows,
-                              [this](int command) { return IsChecked(command); });
+                              [this](CommandId command) { return IsChecked(command); });
     m_menus->Show(MenuResource::NoDocument);
     BuildAccelerators();
     m_emptyHint = new EmptyWorkspaceHint(
-        *m_windows, [this](int command) { RunCommand(command); }, [this] { return m_windows->Frames().empty(); });
+        *m_windows, [this](CommandId command) { RunCommand(command); }, [this] { return m_windows->Frames().empty(); });
     connect(m_windows, &DocumentWindowArea::ActiveWindowChanged, this, &CMainFrame::ActiveWindowChanged);
     connect(m_windows, &DocumentWindowArea::CommandStatesChanged, m_commands, &CommandRouting::UpdateStates);
     qApp->installEventFilter(this);
@@ -106,14 +105,14 @@ void CMainFrame::CreateBars()
     m_toolBar->setMovable(true);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_toolBar->setIconSize(QSize(20, 20));
-    for (int command : ToolbarButtons()) {
+    for (CommandId command : ToolbarButtons()) {
         if (command == ToolbarSeparator) {
             m_toolBar->addSeparator();
             continue;
         }
         const QString prompt = Text(CommandPrompt(command));
         QAction* action = m_toolBar->addAction(CommandPicture(command), prompt.section(u'\n', 1, 1));
-        action->setData(command);
+        SetActionCommand(action, command);
         action->setStatusTip(prompt.section(u'\n', 0, 0));
         action->setToolTip(prompt.section(u'\n', 1, 1));
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
@@ -140,7 +139,7 @@ void CMainFrame::BuildAccelerators()
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence(QString::fromLatin1(accelerator.Keys)));
         action->setShortcutContext(Qt::WindowShortcut);
-        const int command = accelerator.Command;
+        const CommandId command = accelerator.Command;
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         addAction(action);
     }
@@ -194,12 +193,12 @@ void CMainFrame::ActiveWindowChanged()
     m_commands->UpdateStates();
 }
 
-bool CMainFrame::IsCommandEnabled(int id) const
+bool CMainFrame::IsCommandEnabled(CommandId id) const
 {
     return m_commands->IsEnabled(id);
 }
 
-bool CMainFrame::RunCommand(int id)
+bool CMainFrame::RunCommand(CommandId id)
 {
     return m_commands->Run(id);
 }
@@ -217,7 +216,7 @@ void CMainFrame::ShowHelp(const QString& section)
     m_help->ShowTopic(section);
 }
 
-bool CMainFrame::IsChecked(int command) const
+bool CMainFrame::IsChecked(CommandId command) const
 {
     if (command == CommandId::ViewToolbar)
         return m_toolBar && m_toolBar->isVisible();
@@ -236,7 +235,7 @@ void CMainFrame::UpdateIndicators()
     m_scrollIndicator->setEnabled(locks.Scroll);
 }
 
-CommandState CMainFrame::QueryCommand(int id) const
+CommandState CMainFrame::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::ViewToolbar:
@@ -256,7 +255,7 @@ CommandState CMainFrame::QueryCommand(int id) const
     }
 }
 
-void CMainFrame::OnCommand(int id)
+void CMainFrame::OnCommand(CommandId id)
 {
     switch (id) {
     case CommandId::ViewToolbar: m_toolBar->setVisible(!m_toolBar->isVisible()); break;

@@ -58,14 +58,14 @@ public:
     HelpWindow* Help() const { return m_help; }
 
     // Command routing; a command nobody handles is greyed.
-    bool IsCommandEnabled(int id) const;
-    bool RunCommand(int id);
+    bool IsCommandEnabled(CommandId id) const;
+    bool RunCommand(CommandId id);
     // After a change the routing cannot see (a download installed).
     void UpdateCommandStates();
 
     // The main window's own commands: bars, windows, help.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
     // The size of the document area where the profile keeps no size of the
     // main window: room for a readings window. Without it, 640 by 480.
@@ -93,7 +93,7 @@ private:
     void ActiveWindowChanged();
     void UpdateIndicators();
     void ShowHelp(const QString& section);
-    bool IsChecked(int command) const;
+    bool IsChecked(CommandId command) const;
     QSize DefaultSize();
 
     ProfileStore& m_profile;

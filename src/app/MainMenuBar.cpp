@@ -33,7 +33,7 @@ MainMenuBar::MainMenuBar(QMainWindow& window, CommandRouting& commands, const Re
 
 void MainMenuBar::Build()
 {
-    const auto run = [this](int command) { m_commands.Run(command); };
+    const auto run = [this](CommandId command) { m_commands.Run(command); };
     for (int resource : {MenuResource::NoDocument, MenuResource::Readings, MenuResource::Graph}) {
         QList<QMenu*>& menus = m_menuBars[resource];
         for (const MenuEntry& entry : MenuBar(resource)) {
@@ -65,8 +65,8 @@ void MainMenuBar::Show(int resource)
 void MainMenuBar::UpdateMenu(QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
-        const int command = ActionCommand(action);
-        if (command == 0)
+        const CommandId command = ActionCommand(action);
+        if (command == CommandId::None)
             continue;
         action->setEnabled(m_commands.IsEnabled(command));
         if (action->isCheckable())
@@ -84,7 +84,7 @@ void MainMenuBar::UpdateRecentFiles(QMenu* menu)
             action->setVisible(entries.isEmpty());
             continue;
         }
-        const int index = ActionCommand(action) - CommandId::RecentFileFirst;
+        const int index = StepsAfter(CommandId::RecentFileFirst, ActionCommand(action));
         if (index < 0 || index >= RecentFileList::MaxEntries)
             continue;
         action->setVisible(index < entries.size());

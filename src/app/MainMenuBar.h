@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include "resources/CommandIds.h"
+
 class CommandRouting;
 class DocumentWindowArea;
 class QMainWindow;
@@ -21,7 +23,7 @@ class MainMenuBar : public QObject
 
 public:
     // Whether a checkable command (Toolbar, Status Bar) is on.
-    using CheckedState = std::function<bool(int command)>;
+    using CheckedState = std::function<bool(CommandId command)>;
 
     MainMenuBar(QMainWindow& window, CommandRouting& commands, const RecentFileList& recentFiles,
                 DocumentWindowArea& windows, CheckedState checked);

@@ -7,15 +7,14 @@
 #include "app/CommandPictures.h"
 #include "framework/RecentFileList.h"
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
 
 namespace {
 // The key the menu shows beside an item: the one its text names after the
 // tab, else the window's first key for the command.
-QKeySequence ShownShortcut(int command, const QString& keys)
+QKeySequence ShownShortcut(CommandId command, const QString& keys)
 {
     if (!keys.isEmpty())
         return QKeySequence(keys, QKeySequence::PortableText);
@@ -25,7 +24,7 @@ QKeySequence ShownShortcut(int command, const QString& keys)
     return QKeySequence();
 }
 
-void AddCommand(QMenu* menu, int command, const QString& text, const std::function<void(int)>& run)
+void AddCommand(QMenu* menu, CommandId command, const QString& text, const std::function<void(CommandId)>& run)
 {
     // The name is the text and the shortcut the shortcut: a tab in the text
     // would reach a screen reader as part of the name.
@@ -34,16 +33,16 @@ void AddCommand(QMenu* menu, int command, const QString& text, const std::functi
     // The main window's keys send the commands; the menu's own copy of a
     // key would make it ambiguous there.
     action->setShortcutContext(Qt::WidgetShortcut);
-    action->setData(command);
+    SetActionCommand(action, command);
     action->setIcon(CommandPicture(command));
-    if (const int prompt = CommandPrompt(command))
+    if (const TextId prompt = CommandPrompt(command); prompt != TextId::None)
         action->setStatusTip(Text(prompt).section(u'\n', 0, 0));
     if (command == CommandId::ViewToolbar || command == CommandId::ViewStatusBar)
         action->setCheckable(true);
     QObject::connect(action, &QAction::triggered, menu, [run, command] { run(command); });
 }
 
-void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::function<void(int)>& run)
+void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::function<void(CommandId)>& run)
 {
     for (const MenuEntry& entry : entries) {
         switch (entry.Kind) {
@@ -55,7 +54,7 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::f
             placeholder->setEnabled(false);
             placeholder->setProperty(RecentFilePlaceholderMark, true);
             for (int i = 0; i < RecentFileList::MaxEntries; ++i) {
-                AddCommand(menu, entry.Command + i, QString(), run);
+                AddCommand(menu, Offset(entry.Command, i), QString(), run);
                 menu->actions().constLast()->setVisible(false);
             }
             break;
@@ -65,7 +64,7 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::f
 }
 } // namespace
 
-QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<void(int)>& run)
+QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<void(CommandId)>& run)
 {
     auto* menu = new QMenu(Text(entry.Text), parent);
     if (entry.Text == TextId::MenuWindow)
@@ -74,9 +73,14 @@ QMenu* BuildMenu(const MenuEntry& entry, QWidget* parent, const std::function<vo
     return menu;
 }
 
-int ActionCommand(const QAction* action)
+CommandId ActionCommand(const QAction* action)
 {
-    return action->menu() ? 0 : action->data().toInt();
+    return action->menu() ? CommandId::None : CommandId(action->data().toInt());
+}
+
+void SetActionCommand(QAction* action, CommandId command)
+{
+    action->setData(static_cast<int>(command));
 }
 
 QString MenuItemName(const QString& text)

@@ -2,12 +2,12 @@
 
 #include "meter/link/MeterCommands.h"
 
-CommandState MeterCommandTarget::QueryCommand(int id) const
+CommandState MeterCommandTarget::QueryCommand(CommandId id) const
 {
     return MeterCommands::Handles(id) ? CommandState::Enabled : CommandState::NotHandled;
 }
 
-void MeterCommandTarget::OnCommand(int id)
+void MeterCommandTarget::OnCommand(CommandId id)
 {
     m_commands.Run(id);
 }

@@ -10,8 +10,8 @@ class MeterCommandTarget : public CommandTarget
 public:
     explicit MeterCommandTarget(MeterCommands& commands) : m_commands(commands) {}
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     MeterCommands& m_commands;

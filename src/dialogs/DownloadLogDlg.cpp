@@ -13,7 +13,7 @@
 #include "framework/Text.h"
 
 namespace {
-constexpr int kLineLabels[ProfileKey::DownloadLogSize] = {
+constexpr TextId kLineLabels[ProfileKey::DownloadLogSize] = {
     TextId::DownloadLogLine1, TextId::DownloadLogLine2, TextId::DownloadLogLine3, TextId::DownloadLogLine4,
     TextId::DownloadLogLine5, TextId::DownloadLogLine6, TextId::DownloadLogLine7, TextId::DownloadLogLine8,
     TextId::DownloadLogLine9, TextId::DownloadLogLine10};

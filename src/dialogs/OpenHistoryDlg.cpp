@@ -99,7 +99,7 @@ void COpenHistoryDlg::ShowDays()
 
 void COpenHistoryDlg::accept()
 {
-    if (const int refusal = m_state.Refusal()) {
+    if (const TextId refusal = m_state.Refusal(); refusal != TextId::None) {
         m_prompter.Warning(Text(refusal));
         return;
     }

@@ -44,9 +44,9 @@ QString OpenHistoryState::SerialNumber() const
     return m_chosen < 0 ? QString() : m_meters[size_t(m_chosen)].SerialNumber;
 }
 
-int OpenHistoryState::Refusal() const
+TextId OpenHistoryState::Refusal() const
 {
-    return !m_all && m_from > m_to ? TextId::OpenHistoryReversed : 0;
+    return !m_all && m_from > m_to ? TextId::OpenHistoryReversed : TextId::None;
 }
 
 HistoryPeriod OpenHistoryState::Period() const

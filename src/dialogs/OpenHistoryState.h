@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "history/HistoryStore.h"
+#include "resources/StringTable.h"
 
 // What "Open History..." asks, apart from its widgets: one meter of the
 // history, and either all its readings or the days from one date to
@@ -29,8 +30,8 @@ public:
     void SetFrom(int32_t date) { m_from = date; }
     void SetTo(int32_t date) { m_to = date; }
 
-    // The text id of why OK is refused (the first day after the last); 0 when it may close.
-    int Refusal() const;
+    // The text id of why OK is refused (the first day after the last); None when it may close.
+    TextId Refusal() const;
     // All readings leave both ends open.
     HistoryPeriod Period() const;
 

@@ -183,11 +183,11 @@ void HistoryPageState::Store()
         m_settings.ReportUnsaved(TextId::UnableToSaveHistory);
 }
 
-QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
+QString UnsavedSettingsMessage(const std::vector<TextId>& failureTexts)
 {
     if (failureTexts.size() == 1)
         return Text(failureTexts.front());
-    static constexpr std::pair<int, int> Names[] = {
+    static constexpr std::pair<TextId, TextId> Names[] = {
         {TextId::UnableToSaveSerialPort, TextId::UnsavedSerialPort},
         {TextId::UnableToSaveMgdlTarget, TextId::UnsavedMgdlTarget},
         {TextId::UnableToSaveMmolTarget, TextId::UnsavedMmolTarget},
@@ -201,9 +201,9 @@ QString UnsavedSettingsMessage(const std::vector<int>& failureTexts)
         {TextId::UnableToSaveHistory, TextId::UnsavedHistory},
     };
     QString message = Text(TextId::UnableToSaveTheseSettings) + u'\n';
-    for (int failure : failureTexts) {
+    for (TextId failure : failureTexts) {
         const auto name = std::find_if(std::begin(Names), std::end(Names),
-                                       [failure](const std::pair<int, int>& n) { return n.first == failure; });
+                                       [failure](const std::pair<TextId, TextId>& n) { return n.first == failure; });
         message += u'\n' + (name != std::end(Names) ? Text(name->second) : Text(failure));
     }
     // The port is read from the profile at every link; the others live in
@@ -249,7 +249,7 @@ bool OptionsSheetState::IsApplyEnabled()
 void OptionsSheetState::StoreShownPages()
 {
     // A profile that cannot be written fails every setting: one message, not ten.
-    std::vector<int> unsaved;
+    std::vector<TextId> unsaved;
     m_settings.GatherUnsaved(&unsaved);
     bool refresh = false;
     for (int page = 0; page < PageCount; ++page) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/TargetRange.h"
+#include "resources/StringTable.h"
 
 class ProfileStore;
 class Prompter;
@@ -173,7 +174,7 @@ private:
 
 // One message for the settings that could not be saved, given by their
 // warnings in the order they failed: a single one is its own warning.
-QString UnsavedSettingsMessage(const std::vector<int>& failureTexts);
+QString UnsavedSettingsMessage(const std::vector<TextId>& failureTexts);
 
 // The pages in their order, and what OK and Apply do with them.
 class OptionsSheetState

@@ -17,7 +17,7 @@
 #include "framework/Text.h"
 
 namespace {
-constexpr int kPortTexts[SerialPortCount] = {TextId::PortCom1, TextId::PortCom2, TextId::PortCom3, TextId::PortCom4};
+constexpr TextId kPortTexts[SerialPortCount] = {TextId::PortCom1, TextId::PortCom2, TextId::PortCom3, TextId::PortCom4};
 
 // An editable choice whose list shows each device with its description and
 // whose text is the device path alone.

@@ -8,12 +8,12 @@
 #include "dialogs/GroupTitle.h"
 #include "framework/Text.h"
 
-RadioGroupBox::RadioGroupBox(int title, std::initializer_list<int> buttonTexts, QWidget* parent)
+RadioGroupBox::RadioGroupBox(TextId title, std::initializer_list<TextId> buttonTexts, QWidget* parent)
     : QGroupBox(Text(title), parent), m_buttons(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);
     int index = 0;
-    for (int text : buttonTexts) {
+    for (TextId text : buttonTexts) {
         auto* button = new QRadioButton(Text(text), this);
         // Several groups of a page offer the same choice ("Use document setting").
         button->setAccessibleName(Text(TextId::GroupedButtonName).arg(Text(title), Text(text)).remove(u'&'));

@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 
+#include "resources/StringTable.h"
+
 class QButtonGroup;
 
 // Checks the button of `index` in an exclusive group; an index without a
@@ -15,7 +17,7 @@ class RadioGroupBox : public QGroupBox
     Q_OBJECT
 
 public:
-    RadioGroupBox(int title, std::initializer_list<int> buttonTexts, QWidget* parent = nullptr);
+    RadioGroupBox(TextId title, std::initializer_list<TextId> buttonTexts, QWidget* parent = nullptr);
 
     // -1 when none is chosen.
     int Chosen() const;

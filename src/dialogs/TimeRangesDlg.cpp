@@ -15,10 +15,10 @@
 #include "framework/Text.h"
 
 namespace {
-constexpr int RangeNames[TimeRangeCount] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
-                                            TextId::RangeBedtime};
+constexpr TextId RangeNames[TimeRangeCount] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
+                                               TextId::RangeBedtime};
 
-QLabel* PlainLabel(int text, QWidget* parent)
+QLabel* PlainLabel(TextId text, QWidget* parent)
 {
     auto* label = new QLabel(Text(text), parent);
     label->setTextFormat(Qt::PlainText);
@@ -102,7 +102,7 @@ QGroupBox* CTimeRangesDlg::MakeRangeBox(int range)
         fields.hour->setAccessibleName(Text(end ? TextId::RangeToHoursName : TextId::RangeFromHoursName).arg(name));
         fields.minute->setAccessibleName(
             Text(end ? TextId::RangeToMinutesName : TextId::RangeFromMinutesName).arg(name));
-        const int halfName = end ? TextId::RangeToHalfName : TextId::RangeFromHalfName;
+        const TextId halfName = end ? TextId::RangeToHalfName : TextId::RangeFromHalfName;
         fields.am->setAccessibleName(Text(halfName).arg(name, Text(TextId::Am)));
         fields.pm->setAccessibleName(Text(halfName).arg(name, Text(TextId::Pm)));
         grid->addWidget(fields.hour, 1, column, 2, 1, Qt::AlignVCenter);

@@ -19,7 +19,7 @@ void WriteAndReport(const QString& path, const QByteArray& bytes, Prompter& prom
         prompter.Warning(Text(TextId::ExportWriteFailed), reason);
 }
 
-QString ChooseFile(FileChooser& chooser, int filterText, const QString& defaultSuffix = QString())
+QString ChooseFile(FileChooser& chooser, TextId filterText, const QString& defaultSuffix = QString())
 {
     return chooser.ChooseFileToSave(QString(), QString(), ParseFileFilters(Text(filterText)), defaultSuffix);
 }

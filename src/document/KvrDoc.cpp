@@ -11,11 +11,12 @@
 #include "model/GlucoseUnit.h"
 #include "model/MeterResult.h"
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "settings/ProfileKeys.h"
 #include "settings/SettingsCache.h"
 
 namespace {
-bool IsForwardedToList(int id)
+bool IsForwardedToList(CommandId id)
 {
     return id == CommandId::FilePrint || id == CommandId::FilePrintPreview || id == CommandId::EditCopy ||
            id == CommandId::EditSelectAll;
@@ -34,7 +35,7 @@ bool CKvrDoc::OnNewDocument()
     const int result = m_download ? m_download->RunDownload(*this) : 0;
     if (result > 0)
         return true;
-    if (const int text = MeterResultText(result))
+    if (const TextId text = MeterResultText(result); text != TextId::None)
         m_prompter.Information(Text(text));
     return false;
 }
@@ -170,31 +171,12 @@ uint32_t CKvrDoc::GetShownValue(ReadingIndex i) const
     return ShownReadingOf(*this, ShownSettingsOf(*this).Unit, i).Value;
 }
 
-bool CKvrDoc::KnowsCommand(int id) const
+bool CKvrDoc::KnowsCommand(CommandId id) const
 {
-    switch (id) {
-    case CommandId::ExportNewestFirst:
-    case CommandId::ExportOldestFirst:
-    case CommandId::ExportText:
-    case CommandId::ExportPlainCsv:
-    case CommandId::Properties:
-    case CommandId::MainChart:
-    case CommandId::TargetChart:
-    case CommandId::LogbookExport:
-    case CommandId::LogbookPrint:
-    case CommandId::DayOfWeekChart:
-    case CommandId::TimeRangeChart:
-    case CommandId::XyScatterChart:
-    case CommandId::StackedBarChart:
-    case CommandId::SummaryReport:
-    case CommandId::FileSendMail:
-        return true;
-    default:
-        return IsForwardedToList(id);
-    }
+    return ReadingsDocumentAnswers(id);
 }
 
-CommandTarget* CKvrDoc::FindViewFor(int id) const
+CommandTarget* CKvrDoc::FindViewFor(CommandId id) const
 {
     for (View* view : GetViews()) {
         if (view->QueryCommand(id) != CommandState::NotHandled)
@@ -203,7 +185,7 @@ CommandTarget* CKvrDoc::FindViewFor(int id) const
     return nullptr;
 }
 
-CommandState CKvrDoc::QueryCommand(int id) const
+CommandState CKvrDoc::QueryCommand(CommandId id) const
 {
     if (IsForwardedToList(id)) {
         const CommandTarget* view = FindViewFor(id);
@@ -212,7 +194,7 @@ CommandState CKvrDoc::QueryCommand(int id) const
     return Document::QueryCommand(id);
 }
 
-void CKvrDoc::OnCommand(int id)
+void CKvrDoc::OnCommand(CommandId id)
 {
     if (IsForwardedToList(id)) {
         if (CommandTarget* view = FindViewFor(id))

@@ -137,18 +137,18 @@ public:
     // The application's display settings the shown ones are made from.
     const SettingsCache& GetSettings() const { return m_settings; }
 
-    // --- Commands: the menu's readings-document commands (resources/CommandIds.h).
+    // --- Commands: the ones its row in resources/Commands.cpp gives a readings document.
     // Print, preview, copy and select-all go to the view that takes them;
     // the others run the action the application installed, or are greyed.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 protected:
-    bool KnowsCommand(int id) const override;
+    bool KnowsCommand(CommandId id) const override;
 
 private:
     const ReadingSelection* FindSelection() const;
-    CommandTarget* FindViewFor(int id) const;
+    CommandTarget* FindViewFor(CommandId id) const;
 
     SettingsCache& m_settings;
     Prompter& m_prompter;

@@ -147,7 +147,7 @@ StatisticsOutcome ComputeStatistics(const CKvrDoc& document, StatisticsMode mode
 
 QString FormatStatisticsLine(const ShownReadings& readings, int n, const StatisticsResult& result)
 {
-    const auto format = [](int id) { return LoadText(id).data(); };
+    const auto format = [](TextId id) { return LoadText(id).data(); };
     const ClockFormat clock = readings.Shown.Clock;
     switch (n) {
     case 0:

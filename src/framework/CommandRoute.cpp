@@ -4,7 +4,7 @@
 
 CommandRoute::CommandRoute(std::vector<CommandTarget*> targets) : m_targets(std::move(targets)) {}
 
-CommandTarget* CommandRoute::Owner(int id) const
+CommandTarget* CommandRoute::Owner(CommandId id) const
 {
     for (CommandTarget* target : m_targets) {
         if (target && target->QueryCommand(id) != CommandState::NotHandled)
@@ -13,13 +13,13 @@ CommandTarget* CommandRoute::Owner(int id) const
     return nullptr;
 }
 
-bool CommandRoute::IsEnabled(int id) const
+bool CommandRoute::IsEnabled(CommandId id) const
 {
     const CommandTarget* owner = Owner(id);
     return owner && owner->QueryCommand(id) == CommandState::Enabled;
 }
 
-bool CommandRoute::Run(int id)
+bool CommandRoute::Run(CommandId id)
 {
     CommandTarget* owner = Owner(id);
     if (!owner || owner->QueryCommand(id) != CommandState::Enabled)

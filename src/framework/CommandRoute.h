@@ -11,12 +11,12 @@ class CommandRoute
 public:
     explicit CommandRoute(std::vector<CommandTarget*> targets);
 
-    bool IsEnabled(int id) const;
+    bool IsEnabled(CommandId id) const;
     // Runs the command at the target that knows it; false when it is greyed.
-    bool Run(int id);
+    bool Run(CommandId id);
 
 private:
-    CommandTarget* Owner(int id) const;
+    CommandTarget* Owner(CommandId id) const;
 
     std::vector<CommandTarget*> m_targets;
 };

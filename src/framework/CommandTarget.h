@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/CommandIds.h"
+
 // What a command target says about a command: it does not know it (ask the
 // next target), it runs it, or it knows it but cannot run it now (greyed).
 enum class CommandState { NotHandled, Enabled, Disabled };
@@ -10,7 +12,7 @@ class CommandTarget
 {
 public:
     virtual ~CommandTarget() = default;
-    virtual CommandState QueryCommand(int /*id*/) const { return CommandState::NotHandled; }
+    virtual CommandState QueryCommand(CommandId /*id*/) const { return CommandState::NotHandled; }
     // Runs the command; only called after QueryCommand said Enabled.
-    virtual void OnCommand(int /*id*/) {}
+    virtual void OnCommand(CommandId /*id*/) {}
 };

@@ -70,7 +70,7 @@ bool Document::OnNewDocument()
     return true;
 }
 
-void Document::SetCommandAction(int id, std::function<void()> action)
+void Document::SetCommandAction(CommandId id, std::function<void()> action)
 {
     if (action)
         m_commandActions[id] = std::move(action);
@@ -78,19 +78,19 @@ void Document::SetCommandAction(int id, std::function<void()> action)
         m_commandActions.erase(id);
 }
 
-bool Document::KnowsCommand(int) const
+bool Document::KnowsCommand(CommandId) const
 {
     return false;
 }
 
-CommandState Document::QueryCommand(int id) const
+CommandState Document::QueryCommand(CommandId id) const
 {
     if (m_commandActions.count(id))
         return CommandState::Enabled;
     return KnowsCommand(id) ? CommandState::Disabled : CommandState::NotHandled;
 }
 
-void Document::OnCommand(int id)
+void Document::OnCommand(CommandId id)
 {
     const auto it = m_commandActions.find(id);
     if (it != m_commandActions.end())

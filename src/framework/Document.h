@@ -61,12 +61,12 @@ public:
     // Commands: a subclass says which ids it knows (KnowsCommand); the layer
     // that implements one installs its action. A known command without an
     // action is greyed, never a silent success.
-    void SetCommandAction(int id, std::function<void()> action);
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    void SetCommandAction(CommandId id, std::function<void()> action);
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 protected:
-    virtual bool KnowsCommand(int id) const;
+    virtual bool KnowsCommand(CommandId id) const;
 
 private:
     friend class DocumentManager; // sets the template when it creates the document
@@ -75,6 +75,6 @@ private:
     bool m_modified = false;
     const DocumentTemplate* m_template = nullptr;
     std::vector<View*> m_views;
-    std::map<int, std::function<void()>> m_commandActions;
+    std::map<CommandId, std::function<void()>> m_commandActions;
     std::function<void(Document&)> m_modifiedObserver;
 };

@@ -212,7 +212,7 @@ void DocumentManager::ShowFileError(const FileOutcome& outcome, const QString& p
 
 void ShowDocumentFileError(Prompter& prompter, const FileOutcome& outcome, const QString& shownName)
 {
-    int text = TextId::DocumentReadFailed;
+    TextId text = TextId::DocumentReadFailed;
     switch (outcome.kind) {
     case FileOutcome::Kind::Ok:
     case FileOutcome::Kind::Incomplete: return; // the document has told the user

@@ -7,9 +7,9 @@
 #include "resources/CommandIds.h"
 
 namespace {
-bool IsRecentFile(int id)
+bool IsRecentFile(CommandId id)
 {
-    return id >= CommandId::RecentFileFirst && id < CommandId::RecentFileFirst + RecentFileList::MaxEntries;
+    return id >= CommandId::RecentFileFirst && id < Offset(CommandId::RecentFileFirst, RecentFileList::MaxEntries);
 }
 } // namespace
 
@@ -18,7 +18,7 @@ FileCommands::FileCommands(DocumentManager& manager, std::function<Document*()> 
 {
 }
 
-CommandState FileCommands::QueryCommand(int id) const
+CommandState FileCommands::QueryCommand(CommandId id) const
 {
     const auto enabledIf = [](bool enabled) { return enabled ? CommandState::Enabled : CommandState::Disabled; };
     switch (id) {
@@ -29,18 +29,18 @@ CommandState FileCommands::QueryCommand(int id) const
     default: break;
     }
     if (IsRecentFile(id))
-        return enabledIf(id - CommandId::RecentFileFirst < m_manager.RecentFiles().Entries().size());
+        return enabledIf(StepsAfter(CommandId::RecentFileFirst, id) < m_manager.RecentFiles().Entries().size());
     return CommandState::NotHandled;
 }
 
-void FileCommands::OnCommand(int id)
+void FileCommands::OnCommand(CommandId id)
 {
     if (id == CommandId::FileOpen) {
         m_manager.OpenWithDialog();
         return;
     }
     if (IsRecentFile(id)) {
-        m_manager.OpenRecentFile(id - CommandId::RecentFileFirst);
+        m_manager.OpenRecentFile(StepsAfter(CommandId::RecentFileFirst, id));
         return;
     }
     Document* document = m_activeDocument();

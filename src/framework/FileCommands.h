@@ -14,8 +14,8 @@ class FileCommands : public CommandTarget
 public:
     FileCommands(DocumentManager& manager, std::function<Document*()> activeDocument);
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 private:
     DocumentManager& m_manager;

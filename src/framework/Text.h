@@ -4,4 +4,4 @@
 #include "resources/StringTable.h"
 
 // A string-table text as a QString.
-QString Text(int id);
+QString Text(TextId id);

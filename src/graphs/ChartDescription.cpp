@@ -14,8 +14,8 @@
 #include "model/TextForms.h"
 
 namespace {
-constexpr int RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner, TextId::RangeBedtime,
-                                TextId::Other};
+constexpr TextId RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
+                                   TextId::RangeBedtime, TextId::Other};
 
 bool IsMgdl(const GraphData& data)
 {
@@ -180,7 +180,7 @@ QString ValuesSentences(const GraphData& data)
            QLatin1Char(' ') + TargetSentence(data, TargetCountsOf(data, points));
 }
 
-QString AveragesSentence(const GraphData& data, int textId, size_t points, const uint32_t* counts,
+QString AveragesSentence(const GraphData& data, TextId textId, size_t points, const uint32_t* counts,
                          const std::function<QString(size_t)>& name)
 {
     QStringList parts;
@@ -291,7 +291,7 @@ ChartTable ChartDataTable(const GraphData& data)
         const QString low = BoundaryText(data, data.TargetLow), high = BoundaryText(data, data.TargetHigh);
         const QString spans[] = {QStringLiteral("< ") + low, low + QLatin1Char('-') + high,
                                  QStringLiteral("> ") + high};
-        const int names[] = {TextId::TargetBelow, TextId::TargetWithin, TextId::TargetAbove};
+        const TextId names[] = {TextId::TargetBelow, TextId::TargetWithin, TextId::TargetAbove};
         for (size_t i = 0; i < 3; ++i)
             table.Rows.push_back({Text(names[i]), spans[i], Count(data.TargetCounts[i]),
                                   total > 0 ? Count(100.0 * data.TargetCounts[i] / total) : QStringLiteral("0")});

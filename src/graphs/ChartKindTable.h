@@ -9,6 +9,8 @@ class ChartComponent;
 class ChartReadings;
 class QString;
 enum class ChartOrder;
+enum class CommandId : int;
+enum class TextId : int;
 struct ChartShaping;
 struct GraphData;
 
@@ -19,8 +21,8 @@ struct GraphData;
 // undated kinds of older files are the rows of their dated kinds.
 struct ChartKindRow {
     int32_t Kind;
-    int Command;          // the readings window's command that opens it
-    int NameId;           // "Main Chart", ...: the kind in the chart's accessible name
+    CommandId Command;    // the readings window's command that opens it
+    TextId NameId;        // "Main Chart", ...: the kind in the chart's accessible name
     const char* ToolName; // kvr chart --kind
     ChartObjectType Object;
     ChartOrder Order;

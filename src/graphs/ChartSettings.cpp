@@ -16,11 +16,11 @@ namespace {
 namespace P = ChartProperty;
 using namespace ChartColours;
 
-constexpr int RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
-                                TextId::RangeBedtime, TextId::Other};
+constexpr TextId RangeNameIds[] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
+                                   TextId::RangeBedtime, TextId::Other};
 
 // printf's text of a string-table format; texts go in and out as UTF-8.
-template <typename... Args> QString Printf(int textId, Args... args)
+template <typename... Args> QString Printf(TextId textId, Args... args)
 {
     return QString::fromStdString(PrintfText(Text(textId).toStdString().c_str(), args...));
 }
@@ -100,7 +100,7 @@ void Titles(ChartComponent& c, ChartHandle chart, const QString& title, const Gr
 
 // Day-of-week and time-range charts: one bar of averages with counted labels.
 void SendAverages(ChartComponent& c, ChartHandle chart, const GraphData& data, const QString& title,
-                  const QString& labels, uint32_t points, int xCaptionId)
+                  const QString& labels, uint32_t points, TextId xCaptionId)
 {
     Colours(c, chart, std::array{Red});
     c.SetInt(chart, P::SubsetCount, 1);

@@ -115,12 +115,12 @@ void CGraphDoc::Serialize(Archive& archive)
         m_prompter.Error(Text(TextId::GraphLoadKindError));
 }
 
-bool CGraphDoc::KnowsCommand(int id) const
+bool CGraphDoc::KnowsCommand(CommandId id) const
 {
     return id == CommandId::Properties || id == CommandId::FileSendMail;
 }
 
-CommandState CGraphDoc::QueryCommand(int id) const
+CommandState CGraphDoc::QueryCommand(CommandId id) const
 {
     if (id == CommandId::Properties) {
         const ChartComponent* component = nullptr;
@@ -131,7 +131,7 @@ CommandState CGraphDoc::QueryCommand(int id) const
     return Document::QueryCommand(id);
 }
 
-void CGraphDoc::OnCommand(int id)
+void CGraphDoc::OnCommand(CommandId id)
 {
     if (id == CommandId::Properties) {
         if (GraphChartView* view = FirstChartView())

@@ -62,11 +62,11 @@ public:
     int32_t GetUseSelection() const { return m_useSelection; }
 
     // Chart Properties goes to the first view.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 protected:
-    bool KnowsCommand(int id) const override;
+    bool KnowsCommand(CommandId id) const override;
 
 private:
     GraphChartView* FirstChartView() const;

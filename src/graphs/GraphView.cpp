@@ -144,7 +144,7 @@ void CGraphView::ShowChartProperties()
         m_services.Charts.ShowPropertiesDialog(m_chart, 0, 0);
 }
 
-CommandState CGraphView::QueryCommand(int id) const
+CommandState CGraphView::QueryCommand(CommandId id) const
 {
     switch (id) {
     case CommandId::FilePrint:
@@ -164,7 +164,7 @@ void CGraphView::ShowChartData()
     dialog->open();
 }
 
-void CGraphView::OnCommand(int id)
+void CGraphView::OnCommand(CommandId id)
 {
     if (id == CommandId::ChartData) {
         if (IsKnownChartKind(m_document.Data().ChartKind))

@@ -51,8 +51,8 @@ public:
 
     // Print and Print Preview (one page: the chart at the printable size),
     // Copy; greyed without a chart window. Chart Data.
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

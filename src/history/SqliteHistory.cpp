@@ -681,9 +681,9 @@ Probe ProbeFile(const QString& path)
     const Scalar tables = RunScalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     for (const Scalar* s : {&id, &version, &tables}) {
         if (!s->ok) {
-            const int id = IsNotADatabase(s->error) ? TextId::HistoryNotAHistory
-                           : IsDamage(s->error)     ? TextId::HistoryDamaged
-                                                    : TextId::HistoryOpenFailed;
+            const TextId id = IsNotADatabase(s->error) ? TextId::HistoryNotAHistory
+                              : IsDamage(s->error)     ? TextId::HistoryDamaged
+                                                       : TextId::HistoryOpenFailed;
             probe.failure = {Text(id).arg(path), Words(s->error)};
             return probe;
         }

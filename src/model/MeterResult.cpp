@@ -11,7 +11,7 @@ std::optional<MeterResult> MeterResultFromCode(int code)
     return std::nullopt;
 }
 
-int MeterResultText(MeterResult result)
+TextId MeterResultText(MeterResult result)
 {
     switch (result) {
     case MeterResult::NoMemory: return TextId::DialogAllocFailed;
@@ -29,13 +29,13 @@ int MeterResultText(MeterResult result)
     case MeterResult::Cancelled:
     case MeterResult::CommandNoPrompt:
     case MeterResult::CommandNoReply:
-    case MeterResult::CommandReplyUnknown: return 0;
+    case MeterResult::CommandReplyUnknown: return TextId::None;
     }
-    return 0;
+    return TextId::None;
 }
 
-int MeterResultText(int code)
+TextId MeterResultText(int code)
 {
     const std::optional<MeterResult> result = MeterResultFromCode(code);
-    return result ? MeterResultText(*result) : 0;
+    return result ? MeterResultText(*result) : TextId::None;
 }

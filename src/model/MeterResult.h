@@ -2,6 +2,8 @@
 #include <array>
 #include <optional>
 
+#include "resources/StringTable.h"
+
 // How a meter operation ended: a download, and the settings and clock
 // commands. The numbers are the download's result codes, which the readings
 // document turns into its message and kvr into its exit status (the size of
@@ -40,8 +42,8 @@ inline constexpr std::array<MeterResult, 16> AllMeterResults = {
 std::optional<MeterResult> MeterResultFromCode(int code);
 
 // The string-table id of the message the user gets for the result once the
-// link is gone; 0 for the results that show nothing. (A datalog without
+// link is gone; None for the results that show nothing. (A datalog without
 // readings has a second message, which the download shows itself.)
-int MeterResultText(MeterResult result);
-// The same for a code as passed between the layers; 0 for unknown codes.
-int MeterResultText(int code);
+TextId MeterResultText(MeterResult result);
+// The same for a code as passed between the layers; None for unknown codes.
+TextId MeterResultText(int code);

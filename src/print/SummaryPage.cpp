@@ -28,7 +28,7 @@ constexpr uint32_t kHighMark = 0x6A1B9A;
 // Figures that stand for too few readings: grey, yet 3:1 against white.
 constexpr uint32_t kGreyed = 0x757575;
 
-template <typename... Args> QString Formatted(int textId, Args... args)
+template <typename... Args> QString Formatted(TextId textId, Args... args)
 {
     return QString::asprintf(Text(textId).toUtf8().constData(), args...);
 }
@@ -256,7 +256,7 @@ void LayoutBands(Page& page, int& y, const SummaryFigures& figures)
     const int box = line * 2 / 3;
     for (int band = GlucoseBandCount - 1; band >= 0; --band) {
         page.layout.Rects.push_back({0, y + (line - box) / 2, box * 2, box, kBandColours[size_t(band)], true});
-        const QString name = Text(TextId::SummaryBandVeryLow + band);
+        const QString name = Text(Offset(TextId::SummaryBandVeryLow, band));
         const QString range = BandRangeText(band, figures.Unit) + u' ' + UnitName(figures.Unit);
         // No share of nothing: "0 of 0 0.0 %" would read as a finding.
         const QString row =
@@ -402,8 +402,8 @@ void LayoutTimesOfDay(Page& page, int& y, const SummaryFigures& figures, const S
                   Text(TextId::SummaryMean), Text(TextId::SummaryLowest), Text(TextId::SummaryHighest)),
               SummaryHeadingFont);
     y += line;
-    constexpr int Names[TimeOfDayCount] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
-                                           TextId::RangeBedtime, TextId::Other};
+    constexpr TextId Names[TimeOfDayCount] = {TextId::RangeBreakfast, TextId::RangeLunch, TextId::RangeDinner,
+                                              TextId::RangeBedtime, TextId::Other};
     const QString none = Text(TextId::SummaryNoFigure);
     for (int i = 0; i < TimeOfDayCount; ++i) {
         const TimeOfDayFigures& t = figures.TimesOfDay[size_t(i)];

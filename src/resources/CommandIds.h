@@ -2,8 +2,8 @@
 
 // The number of every menu, toolbar and accelerator command. The numbers
 // are fixed: profiles, menus and the command routing all refer to them.
-namespace CommandId {
-enum : int {
+enum class CommandId : int {
+    None = 0, // no command: a separator, a submenu
     // File
     FileNew = 57600,
     FileOpen = 57601,
@@ -97,4 +97,16 @@ enum : int {
     NextPane = 57680,
     PreviousPane = 57681,
 };
+
+// The command `step` places after `first`, for commands numbered in a row
+// (strip codes, languages, recent files).
+constexpr CommandId Offset(CommandId first, int step)
+{
+    return CommandId(static_cast<int>(first) + step);
+}
+
+// How many places `command` stands after `first`.
+constexpr int StepsAfter(CommandId first, CommandId command)
+{
+    return static_cast<int>(command) - static_cast<int>(first);
 }

@@ -1,12 +1,15 @@
 #include "resources/Menus.h"
 
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "resources/StringTable.h"
 
 namespace {
-MenuEntry Item(int command, int text)
+// A menu item with the text of its command's row, or with `text` where this
+// menu calls the command otherwise.
+MenuEntry Item(CommandId command, TextId text = TextId::None)
 {
-    return {MenuEntryKind::Command, command, text, {}};
+    return {MenuEntryKind::Command, command, text != TextId::None ? text : CommandMenuText(command), {}};
 }
 
 MenuEntry Separator()
@@ -14,9 +17,9 @@ MenuEntry Separator()
     return {};
 }
 
-MenuEntry Submenu(int text, std::vector<MenuEntry> items)
+MenuEntry Submenu(TextId text, std::vector<MenuEntry> items)
 {
-    return {MenuEntryKind::Submenu, 0, text, std::move(items)};
+    return {MenuEntryKind::Submenu, CommandId::None, text, std::move(items)};
 }
 
 MenuEntry RecentFiles()
@@ -26,152 +29,145 @@ MenuEntry RecentFiles()
 
 // A meter setting submenu: its choices, a separator, then the item that
 // shows the current setting.
-MenuEntry SettingSubmenu(int text, int firstCommand, int firstText, int choices, int displayCommand,
-                         int displayText)
+MenuEntry SettingSubmenu(TextId text, CommandId firstCommand, int choices, CommandId displayCommand)
 {
     std::vector<MenuEntry> items;
     for (int i = 0; i < choices; ++i)
-        items.push_back(Item(firstCommand + i, firstText + i));
+        items.push_back(Item(Offset(firstCommand, i)));
     items.push_back(Separator());
-    items.push_back(Item(displayCommand, displayText));
+    items.push_back(Item(displayCommand));
     return Submenu(text, std::move(items));
 }
 
+// clang-format off
 MenuEntry MeterClockMenu()
 {
     return Submenu(TextId::MenuMeterClock,
-                   {Item(CommandId::SetMeterClock, TextId::MenuSetMeterClock),
-                    Item(CommandId::SetMeterClockToComputer, TextId::MenuSetMeterClockToComputer),
+                   {Item(CommandId::SetMeterClock),
+                    Item(CommandId::SetMeterClockToComputer),
                     Separator(),
-                    Item(CommandId::DisplayMeterClock, TextId::MenuDisplayMeterClock)});
+                    Item(CommandId::DisplayMeterClock)});
 }
 
 MenuEntry MeterModeMenu()
 {
-    using namespace CommandId;
+    using enum CommandId;
     return Submenu(
         TextId::MenuMeterMode,
-        {SettingSubmenu(TextId::MenuStripCode, StripCodeFirst, TextId::MenuCode1, 16, StripCodeDisplay,
-                        TextId::MenuDisplayCode),
-         SettingSubmenu(TextId::MenuBeeperStatus, BeeperOn, TextId::MenuBeeperOn, 2, BeeperDisplay,
-                        TextId::MenuDisplayBeeper),
-         SettingSubmenu(TextId::MenuTimeDisplayFormat, TimeFormatAmPm, TextId::MenuTimeFormatAmPm, 2,
-                        TimeFormatDisplay, TextId::MenuDisplayTimeFormat),
-         SettingSubmenu(TextId::MenuDateDisplayFormat, DateFormatMdy, TextId::MenuDateFormatMdy, 2,
-                        DateFormatDisplay, TextId::MenuDisplayDateFormat),
-         SettingSubmenu(TextId::MenuGlucoseUnits, UnitsMgdl, TextId::MenuUnitsMgdl, 2, UnitsDisplay,
-                        TextId::MenuDisplayUnits),
-         SettingSubmenu(TextId::MenuPunctuationSymbol, PunctuationDecimal, TextId::MenuPunctuationDecimal, 2,
-                        PunctuationDisplay, TextId::MenuDisplayPunctuation),
-         SettingSubmenu(TextId::MenuLanguagePrompts, LanguageFirst, TextId::MenuLanguageEnglish,
-                        LanguageLast - LanguageFirst + 1, LanguageDisplay, TextId::MenuDisplayLanguage)});
+        {SettingSubmenu(TextId::MenuStripCode, StripCodeFirst, 16, StripCodeDisplay),
+         SettingSubmenu(TextId::MenuBeeperStatus, BeeperOn, 2, BeeperDisplay),
+         SettingSubmenu(TextId::MenuTimeDisplayFormat, TimeFormatAmPm, 2, TimeFormatDisplay),
+         SettingSubmenu(TextId::MenuDateDisplayFormat, DateFormatMdy, 2, DateFormatDisplay),
+         SettingSubmenu(TextId::MenuGlucoseUnits, UnitsMgdl, 2, UnitsDisplay),
+         SettingSubmenu(TextId::MenuPunctuationSymbol, PunctuationDecimal, 2, PunctuationDisplay),
+         SettingSubmenu(TextId::MenuLanguagePrompts, LanguageFirst, StepsAfter(LanguageFirst, LanguageLast) + 1, LanguageDisplay)});
 }
 
 // The same in all three menu bars.
 MenuEntry OptionsMenu()
 {
     return Submenu(TextId::MenuOptions,
-                   {Item(CommandId::ViewDownloadLog, TextId::MenuViewDownloadLog),
+                   {Item(CommandId::ViewDownloadLog),
                     Separator(),
                     MeterClockMenu(),
                     MeterModeMenu(),
                     Separator(),
-                    Item(CommandId::ClearMeterDatalog, TextId::MenuClearMeterDatalog),
+                    Item(CommandId::ClearMeterDatalog),
                     Separator(),
-                    Item(CommandId::TimeRanges, TextId::MenuTimeRanges),
-                    Item(CommandId::GraphGlucoseRanges, TextId::MenuGraphGlucoseRanges),
-                    Item(CommandId::ChangeSettings, TextId::MenuChangeSettings)});
+                    Item(CommandId::TimeRanges),
+                    Item(CommandId::GraphGlucoseRanges),
+                    Item(CommandId::ChangeSettings)});
 }
 
 MenuEntry HelpMenu()
 {
     return Submenu(TextId::MenuHelp,
-                   {Item(CommandId::HelpTopics, TextId::MenuHelpTopics),
+                   {Item(CommandId::HelpTopics),
                     Separator(),
-                    Item(CommandId::WebPage, TextId::MenuWebPage),
-                    Item(CommandId::HelpAbout, TextId::MenuAbout)});
+                    Item(CommandId::WebPage),
+                    Item(CommandId::HelpAbout)});
 }
 
 MenuEntry EditMenu()
 {
     return Submenu(TextId::MenuEdit,
-                   {Item(CommandId::EditUndo, TextId::MenuUndo),
+                   {Item(CommandId::EditUndo),
                     Separator(),
-                    Item(CommandId::EditCut, TextId::MenuCut),
-                    Item(CommandId::EditCopy, TextId::MenuCopy),
-                    Item(CommandId::EditPaste, TextId::MenuPaste),
+                    Item(CommandId::EditCut),
+                    Item(CommandId::EditCopy),
+                    Item(CommandId::EditPaste),
                     Separator(),
-                    Item(CommandId::EditSelectAll, TextId::MenuSelectAll)});
+                    Item(CommandId::EditSelectAll)});
 }
 
 MenuEntry WindowMenu()
 {
     return Submenu(TextId::MenuWindow,
-                   {Item(CommandId::WindowNew, TextId::MenuNewWindow),
-                    Item(CommandId::WindowCascade, TextId::MenuCascade),
-                    Item(CommandId::WindowTile, TextId::MenuTile),
-                    Item(CommandId::WindowArrange, TextId::MenuArrangeIcons)});
+                   {Item(CommandId::WindowNew),
+                    Item(CommandId::WindowCascade),
+                    Item(CommandId::WindowTile),
+                    Item(CommandId::WindowArrange)});
 }
 
 // The File menu of a document window; only readings documents have the
 // logbook.
 MenuEntry DocumentFileMenu(bool withLogbook)
 {
-    std::vector<MenuEntry> items{Item(CommandId::FileNew, TextId::MenuNewDownload),
-                                 Item(CommandId::FileOpen, TextId::MenuOpen),
-                                 Item(CommandId::FileClose, TextId::MenuClose),
-                                 Item(CommandId::FileSave, TextId::MenuSave),
-                                 Item(CommandId::FileSaveAs, TextId::MenuSaveAs),
+    std::vector<MenuEntry> items{Item(CommandId::FileNew),
+                                 Item(CommandId::FileOpen),
+                                 Item(CommandId::FileClose),
+                                 Item(CommandId::FileSave),
+                                 Item(CommandId::FileSaveAs),
                                  Separator(),
-                                 Item(CommandId::AddToHistory, TextId::MenuAddToHistory),
-                                 Item(CommandId::OpenHistory, TextId::MenuOpenHistory),
+                                 Item(CommandId::AddToHistory),
+                                 Item(CommandId::OpenHistory),
                                  Separator(),
-                                 Item(CommandId::FileSendMail, TextId::MenuSend),
+                                 Item(CommandId::FileSendMail),
                                  Separator()};
     if (withLogbook) {
         items.push_back(Submenu(TextId::MenuLogBookFormat,
-                                {Item(CommandId::LogbookExport, TextId::MenuLogbookExport),
-                                 Item(CommandId::LogbookPrint, TextId::MenuLogbookPrint)}));
+                                {Item(CommandId::LogbookExport),
+                                 Item(CommandId::LogbookPrint)}));
         items.push_back(Separator());
     }
     items.insert(items.end(),
                  {Submenu(TextId::MenuExportCommaDelimited,
-                          {Item(CommandId::ExportNewestFirst, TextId::MenuNewestFirst),
-                           Item(CommandId::ExportOldestFirst, TextId::MenuOldestFirst)}),
-                  Item(CommandId::ExportText, TextId::MenuExportText),
-                  Item(CommandId::ExportPlainCsv, TextId::MenuExportPlainCsv),
+                          {Item(CommandId::ExportNewestFirst),
+                           Item(CommandId::ExportOldestFirst)}),
+                  Item(CommandId::ExportText),
+                  Item(CommandId::ExportPlainCsv),
                   Separator(),
-                  Item(CommandId::FilePrint, TextId::MenuPrint),
-                  Item(CommandId::FilePrintPreview, TextId::MenuPrintPreview),
-                  Item(CommandId::FilePrintSetup, TextId::MenuPrintSetup),
+                  Item(CommandId::FilePrint),
+                  Item(CommandId::FilePrintPreview),
+                  Item(CommandId::FilePrintSetup),
                   Separator(),
                   RecentFiles(),
                   Separator(),
-                  Item(CommandId::AppExit, TextId::MenuExit)});
+                  Item(CommandId::AppExit)});
     return Submenu(TextId::MenuFile, std::move(items));
 }
 
 // The View menu: the document's own items, then the two bars.
 MenuEntry ViewMenu(std::vector<MenuEntry> items)
 {
-    items.push_back(Item(CommandId::ViewToolbar, TextId::MenuToolbar));
-    items.push_back(Item(CommandId::ViewStatusBar, TextId::MenuStatusBar));
+    items.push_back(Item(CommandId::ViewToolbar));
+    items.push_back(Item(CommandId::ViewStatusBar));
     return Submenu(TextId::MenuView, std::move(items));
 }
 
 std::vector<MenuEntry> NoDocumentMenuBar()
 {
     return {Submenu(TextId::MenuFile,
-                    {Item(CommandId::FileNew, TextId::MenuNewDownload),
-                     Item(CommandId::FileOpen, TextId::MenuOpen),
+                    {Item(CommandId::FileNew),
+                     Item(CommandId::FileOpen),
                      Separator(),
-                     Item(CommandId::OpenHistory, TextId::MenuOpenHistory),
+                     Item(CommandId::OpenHistory),
                      Separator(),
-                     Item(CommandId::FilePrintSetup, TextId::MenuPrintSetup),
+                     Item(CommandId::FilePrintSetup),
                      Separator(),
                      RecentFiles(),
                      Separator(),
-                     Item(CommandId::AppExit, TextId::MenuExit)}),
+                     Item(CommandId::AppExit)}),
             ViewMenu({}),
             OptionsMenu(),
             HelpMenu()};
@@ -181,16 +177,16 @@ std::vector<MenuEntry> ReadingsMenuBar()
 {
     return {DocumentFileMenu(true),
             EditMenu(),
-            ViewMenu({Item(CommandId::MainChart, TextId::MenuMainChart),
-                      Item(CommandId::TargetChart, TextId::MenuTargetChart),
-                      Item(CommandId::DayOfWeekChart, TextId::MenuDayOfWeekChart),
-                      Item(CommandId::TimeRangeChart, TextId::MenuTimeRangeChart),
-                      Item(CommandId::XyScatterChart, TextId::MenuXyScatterChart),
-                      Item(CommandId::StackedBarChart, TextId::MenuStackedBarChart),
+            ViewMenu({Item(CommandId::MainChart),
+                      Item(CommandId::TargetChart),
+                      Item(CommandId::DayOfWeekChart),
+                      Item(CommandId::TimeRangeChart),
+                      Item(CommandId::XyScatterChart),
+                      Item(CommandId::StackedBarChart),
                       Separator(),
-                      Item(CommandId::SummaryReport, TextId::MenuSummaryReport),
+                      Item(CommandId::SummaryReport),
                       Separator(),
-                      Item(CommandId::Properties, TextId::MenuDocumentProperties),
+                      Item(CommandId::Properties),
                       Separator()}),
             OptionsMenu(),
             WindowMenu(),
@@ -202,11 +198,12 @@ std::vector<MenuEntry> GraphMenuBar()
     return {DocumentFileMenu(false),
             EditMenu(),
             ViewMenu({Item(CommandId::Properties, TextId::MenuChartProperties),
-                      Item(CommandId::ChartData, TextId::MenuChartData), Separator()}),
+                      Item(CommandId::ChartData), Separator()}),
             OptionsMenu(),
             WindowMenu(),
             HelpMenu()};
 }
+// clang-format on
 } // namespace
 
 const std::vector<MenuEntry>& MenuBar(int resource)

@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "resources/CommandIds.h"
+#include "resources/StringTable.h"
+
 // The three menu bars of the main window, as data. The app layer turns them
 // into real menus; tests read them directly.
 
@@ -13,8 +16,8 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
     MenuEntryKind Kind = MenuEntryKind::Separator;
-    int Command = 0;              // Command only
-    int Text = 0;                 // TextId of a Command or a Submenu
+    CommandId Command = CommandId::None; // Command only
+    TextId Text = TextId::None;   // of a Command or a Submenu
     std::vector<MenuEntry> Items; // Submenu only
 };
 

@@ -12,7 +12,7 @@ struct Entry {
 
 // Sorted by id, as TextList.h is.
 constexpr Entry kTable[] = {
-#define KVR_TEXT(name, id, text) {TextId::name, text},
+#define KVR_TEXT(name, id, text) {id, text},
 #include "resources/TextList.h"
 #undef KVR_TEXT
 };
@@ -25,11 +25,12 @@ constexpr auto kIds = [] {
 }();
 } // namespace
 
-std::string_view LoadText(int id)
+std::string_view LoadText(TextId id)
 {
-    auto it = std::lower_bound(std::begin(kTable), std::end(kTable), id,
+    const int number = static_cast<int>(id);
+    auto it = std::lower_bound(std::begin(kTable), std::end(kTable), number,
                                [](const Entry& e, int wanted) { return e.id < wanted; });
-    return (it != std::end(kTable) && it->id == id) ? it->text : std::string_view();
+    return (it != std::end(kTable) && it->id == number) ? it->text : std::string_view();
 }
 
 std::span<const int> AllTextIds()

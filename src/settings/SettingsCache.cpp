@@ -76,7 +76,7 @@ void SettingsCache::SetStackedBarGroupsSetting(int32_t value)
 }
 
 void SettingsCache::SetTarget(TargetRange& cached, TargetRange band, const ProfileIntKey& lowKey,
-                              const ProfileIntKey& highKey, int refusedText, int failureText)
+                              const ProfileIntKey& highKey, TextId refusedText, TextId failureText)
 {
     if (band.High < band.Low) {
         m_prompter.Warning(Text(refusedText));
@@ -93,14 +93,14 @@ void SettingsCache::SetTarget(TargetRange& cached, TargetRange band, const Profi
         ReportUnsaved(failureText);
 }
 
-void SettingsCache::SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, int failureText)
+void SettingsCache::SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, TextId failureText)
 {
     cached = value;
     if (!WriteSetting(m_store, key, value) && ReadSetting(m_store, key) != value)
         ReportUnsaved(failureText);
 }
 
-void SettingsCache::ReportUnsaved(int failureText)
+void SettingsCache::ReportUnsaved(TextId failureText)
 {
     if (m_unsaved)
         m_unsaved->push_back(failureText);

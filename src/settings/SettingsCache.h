@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/TargetRange.h"
+#include "resources/StringTable.h"
 
 class ProfileStore;
 class Prompter;
@@ -45,18 +46,18 @@ public:
     // While a list is given, a setting that could not be saved adds its
     // warning's text id there instead of showing it, so that whoever stores
     // many settings at once says once what was not saved.
-    void GatherUnsaved(std::vector<int>* failureTexts) { m_unsaved = failureTexts; }
+    void GatherUnsaved(std::vector<TextId>* failureTexts) { m_unsaved = failureTexts; }
     // A setting that could not be saved: its warning, shown or gathered.
-    void ReportUnsaved(int failureText);
+    void ReportUnsaved(TextId failureText);
 
 private:
-    void SetTarget(TargetRange& cached, TargetRange band, const ProfileIntKey& lowKey,
-                   const ProfileIntKey& highKey, int refusedText, int failureText);
-    void SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, int failureText);
+    void SetTarget(TargetRange& cached, TargetRange band, const ProfileIntKey& lowKey, const ProfileIntKey& highKey,
+                   TextId refusedText, TextId failureText);
+    void SetSetting(int32_t& cached, int32_t value, const ProfileIntKey& key, TextId failureText);
 
     ProfileStore& m_store;
     Prompter& m_prompter;
-    std::vector<int>* m_unsaved = nullptr;
+    std::vector<TextId>* m_unsaved = nullptr;
     TargetRange m_mgdlTarget{80, 120};
     TargetRange m_mmolTarget{44, 66};
     int32_t m_printChoice = 0;

@@ -264,7 +264,7 @@ const std::vector<ReadingIndex>& CKvrView::RowOrder() const
     return m_model->Rows();
 }
 
-CommandState CKvrView::QueryCommand(int id) const
+CommandState CKvrView::QueryCommand(CommandId id) const
 {
     if (id == CommandId::EditCopy || id == CommandId::EditSelectAll)
         return CommandState::Enabled;
@@ -273,7 +273,7 @@ CommandState CKvrView::QueryCommand(int id) const
     return CommandState::NotHandled;
 }
 
-void CKvrView::OnCommand(int id)
+void CKvrView::OnCommand(CommandId id)
 {
     if (id == CommandId::EditCopy)
         CopySelectionToClipboard();

@@ -63,8 +63,8 @@ public:
     // Every row's reading, top to bottom.
     const std::vector<ReadingIndex>& RowOrder() const;
 
-    CommandState QueryCommand(int id) const override;
-    void OnCommand(int id) override;
+    CommandState QueryCommand(CommandId id) const override;
+    void OnCommand(CommandId id) override;
 
     ReadingListModel& Model() const { return *m_model; }
 

@@ -101,7 +101,7 @@ QString SpokenReadingValue(const ShownReadings& shown, const ShownReading& readi
 {
     if (reading.OverRange)
         return Text(TextId::SpokenValueOverRange);
-    int text = TextId::SpokenValueInTarget;
+    TextId text = TextId::SpokenValueInTarget;
     switch (MarkOf(reading, shown.Shown.Target)) {
     case ReadingMark::Low: text = TextId::SpokenValueLow; break;
     case ReadingMark::Target: text = TextId::SpokenValueInTarget; break;

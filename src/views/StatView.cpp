@@ -7,7 +7,7 @@
 
 namespace {
 struct FieldPlace {
-    int LabelText;
+    TextId LabelText;
     int LabelY;
     CStatView::Field Field;
     int ValueY;

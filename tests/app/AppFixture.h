@@ -105,7 +105,7 @@ inline QStringList TopLevelMenuTitles(const CMainFrame& frame)
     return titles;
 }
 
-inline QMenu* TopLevelMenu(const CMainFrame& frame, int text)
+inline QMenu* TopLevelMenu(const CMainFrame& frame, TextId text)
 {
     for (QAction* action : frame.menuBar()->actions())
         if (action->text() == Text(text))

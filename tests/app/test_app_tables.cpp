@@ -6,12 +6,9 @@
 #include <set>
 
 #include "framework/Text.h"
-#include "resources/Accelerators.h"
-#include "resources/CommandIcons.h"
 #include "resources/CommandIds.h"
-#include "resources/CommandPrompts.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
-#include "resources/Toolbar.h"
 
 namespace {
 void Collect(const std::vector<MenuEntry>& entries, std::vector<const MenuEntry*>& out)
@@ -29,7 +26,7 @@ std::vector<const MenuEntry*> AllEntries(int resource)
     return entries;
 }
 
-const MenuEntry* Find(const std::vector<MenuEntry>& entries, int text)
+const MenuEntry* Find(const std::vector<MenuEntry>& entries, TextId text)
 {
     for (const MenuEntry& entry : entries)
         if (entry.Text == text)
@@ -45,7 +42,9 @@ QStringList Outline(const std::vector<MenuEntry>& entries, const QString& indent
         switch (entry.Kind) {
         case MenuEntryKind::Separator: lines << indent + "-"; break;
         case MenuEntryKind::RecentFiles: lines << indent + "[recent files]"; break;
-        case MenuEntryKind::Command: lines << indent + QString("%1 (%2)").arg(Text(entry.Text)).arg(entry.Command); break;
+        case MenuEntryKind::Command:
+            lines << indent + QString("%1 (%2)").arg(Text(entry.Text)).arg(static_cast<int>(entry.Command));
+            break;
         case MenuEntryKind::Submenu:
             lines << indent + Text(entry.Text) + ":";
             lines << Outline(entry.Items, indent + "  ");
@@ -77,7 +76,7 @@ void TestAppTables::everyMenuTextExists()
         for (const MenuEntry* entry : AllEntries(bar)) {
             if (entry->Kind == MenuEntryKind::Separator)
                 continue;
-            QVERIFY2(!Text(entry->Text).isEmpty(), qPrintable(QString("text %1").arg(entry->Text)));
+            QVERIFY2(!Text(entry->Text).isEmpty(), qPrintable(QString("text %1").arg(static_cast<int>(entry->Text))));
         }
     }
 }
@@ -125,14 +124,14 @@ void TestAppTables::graphMenuIsTheReadingsMenuWithoutItsOwnItems()
     QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), TextId::MenuView)->Items),
              (QStringList{"&Chart Properties (32787)", "Chart &Data... (33120)", "-", "T&oolbar (59392)",
                           "St&atus Bar (59393)"}));
-    for (int menu : {TextId::MenuEdit, TextId::MenuWindow})
+    for (TextId menu : {TextId::MenuEdit, TextId::MenuWindow})
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items),
                  Outline(Find(MenuBar(MenuResource::Readings), menu)->Items));
 }
 
 void TestAppTables::optionsAndHelpAlikeInAllBars()
 {
-    for (int menu : {TextId::MenuOptions, TextId::MenuHelp}) {
+    for (TextId menu : {TextId::MenuOptions, TextId::MenuHelp}) {
         const QStringList readings = Outline(Find(MenuBar(MenuResource::Readings), menu)->Items);
         QCOMPARE(Outline(Find(MenuBar(MenuResource::NoDocument), menu)->Items), readings);
         QCOMPARE(Outline(Find(MenuBar(MenuResource::Graph), menu)->Items), readings);
@@ -154,17 +153,17 @@ void TestAppTables::meterModeSubmenusEndWithTheirDisplayItem()
     QCOMPARE(mode->Items.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::vector<MenuEntry>& items = mode->Items[i].Items;
-        QCOMPARE(items.front().Command, expected[i].first);
-        QCOMPARE(items.back().Command, expected[i].second);
+        QCOMPARE(items.front().Command, CommandId(expected[i].first));
+        QCOMPARE(items.back().Command, CommandId(expected[i].second));
         QCOMPARE(items[items.size() - 2].Kind, MenuEntryKind::Separator);
         // Consecutive numbers up to the separator.
         for (std::size_t k = 0; k + 2 < items.size(); ++k)
-            QCOMPARE(items[k].Command, expected[i].first + int(k));
+            QCOMPARE(items[k].Command, Offset(CommandId(expected[i].first), int(k)));
     }
     const std::vector<MenuEntry>& languages = mode->Items.back().Items;
     QCOMPARE(Text(languages[0].Text), QStringLiteral("&English"));
     QCOMPARE(Text(languages[18].Text), QStringLiteral("&British"));
-    QCOMPARE(languages[18].Command, 248);
+    QCOMPARE(languages[18].Command, CommandId(248));
     QCOMPARE(Text(mode->Items.front().Items[15].Text), QStringLiteral("CODE 16"));
 }
 
@@ -181,18 +180,18 @@ void TestAppTables::acceleratorsAreValidKeys()
 
 void TestAppTables::toolbarButtonsHavePicturesAndTips()
 {
-    for (int command : ToolbarButtons()) {
+    for (CommandId command : ToolbarButtons()) {
         if (command == ToolbarSeparator)
             continue;
         const char* icon = CommandIcon(command);
-        QVERIFY2(icon, qPrintable(QString::number(command)));
+        QVERIFY2(icon, qPrintable(QString::number(static_cast<int>(command))));
         const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon));
         QVERIFY2(QFile::exists(file), qPrintable(file));
         QVERIFY2(!QIcon(file).pixmap(24, 24).isNull(), qPrintable(file));
-        QVERIFY2(Text(CommandPrompt(command)).contains('\n'), qPrintable(QString::number(command)));
+        QVERIFY2(Text(CommandPrompt(command)).contains('\n'), qPrintable(QString::number(static_cast<int>(command))));
     }
-    for (int command : {int(CommandId::WindowNew), int(CommandId::WindowCascade), int(CommandId::WindowTile),
-                        int(CommandId::WebPage)})
+    for (CommandId command :
+         {CommandId::WindowNew, CommandId::WindowCascade, CommandId::WindowTile, CommandId::WebPage})
         QVERIFY(QFile::exists(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(CommandIcon(command)))));
 }
 

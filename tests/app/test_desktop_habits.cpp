@@ -29,7 +29,7 @@ void Walk(QMenu* menu, const std::function<void(QAction*)>& visit)
     }
 }
 
-QAction* Item(CMainFrame& frame, int menuText, int command)
+QAction* Item(CMainFrame& frame, TextId menuText, CommandId command)
 {
     QAction* found = nullptr;
     Walk(TopLevelMenu(frame, menuText), [&](QAction* action) {
@@ -153,9 +153,9 @@ void TestDesktopHabits::emptyWindowSaysHowToStart()
     QPushButton* download = nullptr;
     QPushButton* open = nullptr;
     for (QPushButton* button : hint->findChildren<QPushButton*>()) {
-        if (button->property("kvrCommand").toInt() == CommandId::FileNew)
+        if (button->property("kvrCommand").toInt() == int(CommandId::FileNew))
             download = button;
-        if (button->property("kvrCommand").toInt() == CommandId::FileOpen)
+        if (button->property("kvrCommand").toInt() == int(CommandId::FileOpen))
             open = button;
     }
     QVERIFY(download && open);

@@ -25,8 +25,7 @@
 
 namespace {
 // Runs `command`; while its dialog is open, `act` gets it.
-template <typename Dialog>
-void WithDialog(AppFixture& f, int command, const std::function<void(Dialog&)>& act)
+template <typename Dialog> void WithDialog(AppFixture& f, CommandId command, const std::function<void(Dialog&)>& act)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -117,7 +116,7 @@ void TestDialogCommands::enabled()
     QVERIFY(f.Start());
     if (withDocument)
         QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
-    QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+    QCOMPARE(f.Frame().IsCommandEnabled(CommandId(command)), enabled);
 }
 
 void TestDialogCommands::changedSettingShowsAtOnce()
@@ -213,7 +212,7 @@ void TestDialogCommands::logbookTakesTheDialogsRanges()
     f.prompter.messages.clear();
     const QString path = f.folder.filePath(QStringLiteral("logbook.txt"));
     f.files.answers = {path};
-    WithDialog<CTimeRangesDlg>(f, command, [&f](CTimeRangesDlg& dialog) {
+    WithDialog<CTimeRangesDlg>(f, CommandId(command), [&f](CTimeRangesDlg& dialog) {
         VerifyModalOverMainWindow(f, dialog);
         dialog.Hour(3)->setValue(2);
         dialog.Minute(3)->setValue(30);
@@ -221,7 +220,7 @@ void TestDialogCommands::logbookTakesTheDialogsRanges()
     });
     QCOMPARE(ReadTimeRangeBounds(f.profile)[3], 1430);
     const QByteArray dayLine = "TUE 03-05-24\\            \\123 -";
-    if (command == CommandId::LogbookExport) {
+    if (command == int(CommandId::LogbookExport)) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n" + dayLine));
@@ -246,7 +245,7 @@ void TestDialogCommands::logbookStopsAtCancel()
     NewMgdlDocument(f);
     f.prompter.messages.clear();
     f.files.answers = {f.folder.filePath(QStringLiteral("logbook.txt"))};
-    WithDialog<CTimeRangesDlg>(f, command, [](CTimeRangesDlg& dialog) {
+    WithDialog<CTimeRangesDlg>(f, CommandId(command), [](CTimeRangesDlg& dialog) {
         dialog.Hour(3)->setValue(2);
         dialog.CancelButton()->click();
     });

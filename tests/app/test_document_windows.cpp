@@ -149,7 +149,7 @@ private slots:
             QVERIFY(active->isMaximized());
         }
 
-        QVERIFY(f.Frame().RunCommand(command));
+        QVERIFY(f.Frame().RunCommand(CommandId(command)));
         QCoreApplication::processEvents();
 
         const QRect area = AreaRect(f.Frame());
@@ -160,7 +160,7 @@ private slots:
             const DocumentFrame& frame = *frames[i];
             QVERIFY2(!frame.isMaximized(), qPrintable(Describe(frame)));
             QVERIFY2(IsUsable(ClientSize(frame)), qPrintable(Describe(frame)));
-            if (command == CommandId::WindowCascade) {
+            if (command == int(CommandId::WindowCascade)) {
                 // Each title in sight: inside the area, none on another's place.
                 QVERIFY2(area.contains(frame.geometry()), qPrintable(Describe(frame)));
                 for (std::size_t j = 0; j < i; ++j)

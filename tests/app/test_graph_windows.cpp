@@ -75,7 +75,7 @@ private slots:
         QFETCH(bool, enabled);
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
-        QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+        QCOMPARE(f.Frame().IsCommandEnabled(CommandId(command)), enabled);
     }
 
     void aChartCommandOpensAGraphWindow_data()
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, kind);
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
-        QVERIFY(f.Frame().RunCommand(command));
+        QVERIFY(f.Frame().RunCommand(CommandId(command)));
 
         CGraphView* view = ActiveGraphView(f.Frame());
         QVERIFY(view);
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(f.StartWithReadings());
         QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
         QVERIFY(ActiveGraphView(f.Frame()));
-        QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+        QCOMPARE(f.Frame().IsCommandEnabled(CommandId(command)), enabled);
     }
 
     // The graph window prints one page through the program's print service.
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(f.Frame().RunCommand(CommandId::MainChart));
         const QString mainTitle = f.Frame().ActiveDocument()->GetTitle();
         f.Frame().Windows().ActivateWindow(*f.readings);
-        QVERIFY(f.Frame().RunCommand(command));
+        QVERIFY(f.Frame().RunCommand(CommandId(command)));
         CGraphView* view = ActiveGraphView(f.Frame());
         QVERIFY(view);
         const GraphData& data = static_cast<CGraphDoc*>(view->GetDocument())->Data();
@@ -325,7 +325,7 @@ private slots:
         GraphAppFixture f;
         QVERIFY(f.StartWithReadings());
         f.app->Settings().SetStackedBarGroupsSetting(stackedGrouping);
-        QVERIFY(f.Frame().RunCommand(command));
+        QVERIFY(f.Frame().RunCommand(CommandId(command)));
         Document* graph = f.Frame().ActiveDocument();
         QVERIFY(graph);
         const QString path = f.folder.filePath(QStringLiteral("chart.kvg"));

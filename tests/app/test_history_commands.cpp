@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.prompter.messages.size(), 1);
         const ScriptedPrompter::Message& said = f.prompter.messages.front();
         QCOMPARE(said.icon, PromptIcon::Warning);
-        const QString head = Text(message).section(u'%', 0, 0);
+        const QString head = Text(TextId(message)).section(u'%', 0, 0);
         QVERIFY2(said.text.startsWith(head), qPrintable(said.text));
         QVERIFY2(said.text.endsWith(Text(TextId::HistoryDownloadNotKept)), qPrintable(said.text));
         QVERIFY(StatusText(f).isEmpty());

@@ -9,14 +9,15 @@
 #include "app/ChildFrame.h"
 #include "app/GraphFrame.h"
 #include "app/HelpWindow.h"
-#include "views/KvrView.h"
+#include "app/MenuBuilder.h"
 #include "framework/Archive.h"
-#include "framework/View.h"
 #include "framework/DocumentManager.h"
 #include "framework/DocumentTemplate.h"
+#include "framework/View.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "settings/ProfileKeys.h"
+#include "views/KvrView.h"
 
 namespace {
 // A document of the graph kind, enough to open its window.
@@ -26,7 +27,7 @@ public:
     void Serialize(Archive&) override {}
 
 protected:
-    bool KnowsCommand(int id) const override { return id == CommandId::Properties; }
+    bool KnowsCommand(CommandId id) const override { return id == CommandId::Properties; }
 };
 
 // A view that counts its updates.
@@ -81,7 +82,7 @@ class ProbeTarget : public CommandTarget
 public:
     explicit ProbeTarget(const CMainFrame& frame) : m_frame(frame) {}
 
-    CommandState QueryCommand(int id) const override
+    CommandState QueryCommand(CommandId id) const override
     {
         if (id == CommandId::EditCut) {
             const auto* list = dynamic_cast<const CKvrView*>(
@@ -101,10 +102,10 @@ private:
     const CMainFrame& m_frame;
 };
 
-QAction* ToolbarButton(const CMainFrame& frame, int command)
+QAction* ToolbarButton(const CMainFrame& frame, CommandId command)
 {
     for (QAction* action : frame.ToolBar()->actions())
-        if (action->data().toInt() == command)
+        if (ActionCommand(action) == command)
             return action;
     return nullptr;
 }
@@ -183,7 +184,7 @@ void TestMainFrame::greyedCommands_data()
     QTest::addColumn<Window>("window");
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("enabled");
-    using namespace CommandId;
+    using enum CommandId;
     // Nothing handles these anywhere.
     for (int command : {int(EditUndo), int(EditCut), int(EditPaste)}) {
         QTest::addRow("%d no window", command) << Window::None << command << false;
@@ -233,9 +234,9 @@ void TestMainFrame::greyedCommands()
     QVERIFY(f.StartWithGraphs());
     f.Open(window);
 
-    QCOMPARE(f.Frame().IsCommandEnabled(command), enabled);
+    QCOMPARE(f.Frame().IsCommandEnabled(CommandId(command)), enabled);
     if (!enabled)
-        QVERIFY(!f.Frame().RunCommand(command)); // a greyed command never runs
+        QVERIFY(!f.Frame().RunCommand(CommandId(command))); // a greyed command never runs
 }
 
 void TestMainFrame::printSetupInEveryWindow_data()
@@ -306,7 +307,7 @@ void TestMainFrame::toolbarInItsOrder()
     // Greyed buttons follow the routing, too.
     for (QAction* action : f.Frame().ToolBar()->actions())
         if (!action->isSeparator())
-            QCOMPARE(action->isEnabled(), f.Frame().IsCommandEnabled(action->data().toInt()));
+            QCOMPARE(action->isEnabled(), f.Frame().IsCommandEnabled(ActionCommand(action)));
 }
 
 // No timer: each check comes straight after the change, without the event

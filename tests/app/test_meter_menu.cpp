@@ -15,7 +15,7 @@
 
 namespace {
 // Every command of the Options menu's two meter submenus and the clearing.
-void MeterCommandIds(const std::vector<MenuEntry>& entries, bool inside, QList<int>& ids)
+void MeterCommandIds(const std::vector<MenuEntry>& entries, bool inside, QList<CommandId>& ids)
 {
     for (const MenuEntry& entry : entries) {
         const bool meter = inside || entry.Text == TextId::MenuMeterMode || entry.Text == TextId::MenuMeterClock;
@@ -51,11 +51,11 @@ void TestMeterMenu::meterCommandsRunWhateverWindowIsActive()
     MeterCommandTarget target(meterCommands.Commands());
     f.Frame().AddApplicationTarget(&target);
 
-    QList<int> ids;
+    QList<CommandId> ids;
     MeterCommandIds(MenuBar(MenuResource::NoDocument), false, ids);
     QCOMPARE(ids.size(), 17 + 3 + 3 + 3 + 3 + 3 + 20 + 3 + 1);
-    for (int id : ids)
-        QVERIFY2(f.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+    for (CommandId id : ids)
+        QVERIFY2(f.Frame().IsCommandEnabled(id), qPrintable(QString::number(static_cast<int>(id))));
 
     f.prompter.messages.clear();
     f.prompter.answers = {true};
@@ -69,8 +69,8 @@ void TestMeterMenu::meterCommandsRunWhateverWindowIsActive()
     QVERIFY(f.Frame().RunCommand(CommandId::FileNew));
     answer.stop();
     QCOMPARE(f.Frame().CurrentMenuResource(), int(MenuResource::Readings));
-    for (int id : ids)
-        QVERIFY2(f.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+    for (CommandId id : ids)
+        QVERIFY2(f.Frame().IsCommandEnabled(id), qPrintable(QString::number(static_cast<int>(id))));
 
     f.prompter.messages.clear();
     f.prompter.answers = {true};

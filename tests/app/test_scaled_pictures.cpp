@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/CommandPictures.h"
-#include "resources/Toolbar.h"
+#include "resources/Commands.h"
 
 namespace {
 // The smallest rectangle holding every pixel that is not transparent.
@@ -44,16 +44,16 @@ private slots:
 void TestScaledPictures::greyedPicturesAtFullSize_data()
 {
     QTest::addColumn<int>("command");
-    for (int command : ToolbarButtons())
+    for (CommandId command : ToolbarButtons())
         if (command != ToolbarSeparator)
-            QTest::addRow("%d", command) << command;
+            QTest::addRow("%d", static_cast<int>(command)) << static_cast<int>(command);
 }
 
 void TestScaledPictures::greyedPicturesAtFullSize()
 {
     QFETCH(int, command);
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    const QIcon icon = CommandPicture(command);
+    const QIcon icon = CommandPicture(CommandId(command));
 
     const QPixmap normal = icon.pixmap(QSize(20, 20), QIcon::Normal);
     const QPixmap greyed = icon.pixmap(QSize(20, 20), QIcon::Disabled);

@@ -97,7 +97,7 @@ private slots:
         }
         QCOMPARE(state.Period().from, from);
         QCOMPARE(state.Period().to, to);
-        QCOMPARE(state.Refusal(), refused ? int(TextId::OpenHistoryReversed) : 0);
+        QCOMPARE(state.Refusal(), refused ? TextId::OpenHistoryReversed : TextId::None);
     }
 
     void anEmptyHistoryChoosesNoMeter()

@@ -175,7 +175,7 @@ void RunExport(int command, const CKvrDoc& doc, FileChooser& chooser, Prompter& 
 {
     if (command == 32781)
         RunTextExport(doc, {2, 1, 0}, chooser, prompter);
-    else if (command == CommandId::ExportPlainCsv)
+    else if (command == int(CommandId::ExportPlainCsv))
         RunPlainCsvExport(doc, chooser, prompter);
     else
         RunCommaDelimitedExport(doc, command == 108 ? CommaExportOrder::NewestFirst : CommaExportOrder::OldestFirst,

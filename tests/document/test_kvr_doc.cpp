@@ -32,15 +32,15 @@ public:
     void OnUpdate() override { ++updates; }
     uint32_t SelectedCount() const override { return uint32_t(selected.size()); }
     std::vector<ReadingIndex> SelectedReadings() const override { return selected; }
-    CommandState QueryCommand(int id) const override
+    CommandState QueryCommand(CommandId id) const override
     {
         return id == CommandId::EditCopy || id == CommandId::EditSelectAll ? CommandState::Enabled
                                                                          : CommandState::NotHandled;
     }
-    void OnCommand(int id) override { ran.append(id); }
+    void OnCommand(CommandId id) override { ran.append(id); }
 
     std::vector<ReadingIndex> selected;
-    QList<int> ran;
+    QList<CommandId> ran;
     int updates = 0;
 };
 
@@ -333,7 +333,7 @@ void TestKvrDoc::commandsAreRoutedOrGreyed()
     QCOMPARE(doc->QueryCommand(CommandId::MainChart), CommandState::Disabled);
     QCOMPARE(doc->QueryCommand(CommandId::ExportNewestFirst), CommandState::Disabled);
     QCOMPARE(doc->QueryCommand(CommandId::FileSendMail), CommandState::Disabled);
-    QCOMPARE(doc->QueryCommand(57603), CommandState::NotHandled); // Save is not the document's
+    QCOMPARE(doc->QueryCommand(CommandId(57603)), CommandState::NotHandled); // Save is not the document's
 
     int charts = 0;
     doc->SetCommandAction(CommandId::MainChart, [&] { ++charts; });
@@ -351,7 +351,7 @@ void TestKvrDoc::commandsAreRoutedOrGreyed()
         QCOMPARE(doc->QueryCommand(CommandId::EditCopy), CommandState::Enabled);
         QCOMPARE(doc->QueryCommand(CommandId::FilePrint), CommandState::Disabled);
         doc->OnCommand(CommandId::EditSelectAll);
-        QCOMPARE(list.ran, QList<int>{CommandId::EditSelectAll});
+        QCOMPARE(list.ran, QList<CommandId>{CommandId::EditSelectAll});
         doc->UpdateAllViews();
         QCOMPARE(list.updates, 1);
     }

@@ -8,13 +8,13 @@ class Target : public CommandTarget
 {
 public:
     Target(QList<int> enabled, QList<int> disabled) : m_enabled(enabled), m_disabled(disabled) {}
-    CommandState QueryCommand(int id) const override
+    CommandState QueryCommand(CommandId id) const override
     {
-        if (m_enabled.contains(id))
+        if (m_enabled.contains(static_cast<int>(id)))
             return CommandState::Enabled;
-        return m_disabled.contains(id) ? CommandState::Disabled : CommandState::NotHandled;
+        return m_disabled.contains(static_cast<int>(id)) ? CommandState::Disabled : CommandState::NotHandled;
     }
-    void OnCommand(int id) override { ran.append(id); }
+    void OnCommand(CommandId id) override { ran.append(static_cast<int>(id)); }
     QList<int> ran;
 
 private:
@@ -37,13 +37,13 @@ void TestCommandRoute::firstTargetThatKnowsDecides()
     Target app({4}, {});
     CommandRoute route({&view, nullptr, &document, &app});
 
-    QVERIFY(route.Run(1));
-    QVERIFY(!route.IsEnabled(2)); // the view greys it; the document never sees it
-    QVERIFY(!route.Run(2));
-    QVERIFY(route.Run(3));
-    QVERIFY(route.Run(4));
-    QVERIFY(!route.IsEnabled(5)); // nobody knows it
-    QVERIFY(!route.Run(5));
+    QVERIFY(route.Run(CommandId(1)));
+    QVERIFY(!route.IsEnabled(CommandId(2))); // the view greys it; the document never sees it
+    QVERIFY(!route.Run(CommandId(2)));
+    QVERIFY(route.Run(CommandId(3)));
+    QVERIFY(route.Run(CommandId(4)));
+    QVERIFY(!route.IsEnabled(CommandId(5))); // nobody knows it
+    QVERIFY(!route.Run(CommandId(5)));
     QCOMPARE(view.ran, QList<int>{1});
     QCOMPARE(document.ran, QList<int>{3});
     QCOMPARE(app.ran, QList<int>{4});

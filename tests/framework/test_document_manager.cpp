@@ -519,7 +519,7 @@ void TestDocumentManager::fileCommandsAreGreyedWithoutADocument()
     WriteFile(Path("a.note"), NoteBytes("alpha"));
     m_recent->Add(Path("a.note"));
     QCOMPARE(commands.QueryCommand(CommandId::RecentFileFirst), CommandState::Enabled);
-    QCOMPARE(commands.QueryCommand(CommandId::RecentFileFirst + 1), CommandState::Disabled);
+    QCOMPARE(commands.QueryCommand(Offset(CommandId::RecentFileFirst, 1)), CommandState::Disabled);
     commands.OnCommand(CommandId::RecentFileFirst);
     QCOMPARE(m_manager->Documents().size(), size_t(1));
 

@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Error);
             QCOMPARE(f.Operations(), QStringList{QStringLiteral("CreateChart")});
             QCOMPARE(CGraphView::OpenChartCount(), before);
-            for (int command : {CommandId::FilePrint, CommandId::FilePrintPreview, CommandId::EditCopy})
+            for (CommandId command : {CommandId::FilePrint, CommandId::FilePrintPreview, CommandId::EditCopy})
                 QCOMPARE(view->QueryCommand(command), CommandState::Disabled);
             QCOMPARE(f.graph->QueryCommand(CommandId::Properties), CommandState::Disabled);
             view->resize(300, 200);
@@ -262,12 +262,12 @@ private slots:
         const std::unique_ptr<CGraphView> view = f.MakeView(ChartKind::Main);
         QVERIFY(view);
         f.charts.Calls.clear();
-        QCOMPARE(view->QueryCommand(command), CommandState::Enabled);
-        view->OnCommand(command);
+        QCOMPARE(view->QueryCommand(CommandId(command)), CommandState::Enabled);
+        view->OnCommand(CommandId(command));
         QCOMPARE(f.printing.pageCounts, QVector<int>(prints, 1));
         QCOMPARE(f.printing.ends, 1);
         QCOMPARE(f.printing.parents, QVector<QWidget*>{view.get()});
-        if (command == CommandId::FilePrint) {
+        if (command == int(CommandId::FilePrint)) {
             QCOMPARE(f.printing.printDialogs.size(), 1);
             QVERIFY(!f.printing.printDialogs.front().PageRange); // one page
         }

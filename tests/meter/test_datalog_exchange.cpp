@@ -121,8 +121,8 @@ Expected Expect(const MeterState& state)
 
 QString Message(int code)
 {
-    const int id = MeterResultText(code);
-    return id == 0 ? QString() : QString::fromUtf8(LoadText(id).data(), qsizetype(LoadText(id).size()));
+    const TextId id = MeterResultText(code);
+    return id == TextId::None ? QString() : QString::fromUtf8(LoadText(id).data(), qsizetype(LoadText(id).size()));
 }
 
 } // namespace

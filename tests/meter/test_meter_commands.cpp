@@ -243,14 +243,14 @@ void TestMeterCommands::settingShowsItsResult()
     CommandBench b;
     b.prompter.answers = {true};
     b.reply = reply;
-    QVERIFY(MeterCommands::Handles(id));
-    b.commands.Run(id);
-    QCOMPARE(b.line.written, QList<QByteArray>{FindSettingCommand(id)->Text()});
+    QVERIFY(MeterCommands::Handles(CommandId(id)));
+    b.commands.Run(CommandId(id));
+    QCOMPARE(b.line.written, QList<QByteArray>{FindSettingCommand(CommandId(id))->Text()});
     QCOMPARE(b.prompter.messages.size(), 2);
     const ScriptedPrompter::Message& box = b.prompter.messages[1];
     QCOMPARE(box.text, shown);
     QCOMPARE(box.icon, caption ? PromptIcon::Information : PromptIcon::Warning);
-    QCOMPARE(box.title, caption ? Text(caption) : QString());
+    QCOMPARE(box.title, caption ? Text(TextId(caption)) : QString());
     QVERIFY(!box.question);
 }
 
@@ -426,7 +426,7 @@ void TestMeterCommands::clockIsReadRightBeforeItIsSent()
         b.now = b.now.addSecs(3); // the reply is slow: still the time that was sent
         b.line.ArriveIn(3000, ClockReply());
     };
-    b.commands.Run(id);
+    b.commands.Run(CommandId(id));
 
     QTEST(b.line.written.value(0), "sent");
     QCOMPARE(b.clockReads, 1);
@@ -446,7 +446,8 @@ void TestMeterCommands::failedCommandIsToldOnce_data()
     const struct {
         const char* name;
         int id;
-    } commands[] = {{"beeper", 222}, {"clear", CommandId::ClearMeterDatalog}, {"clock", CommandId::DisplayMeterClock}};
+    } commands[] = {
+        {"beeper", 222}, {"clear", int(CommandId::ClearMeterDatalog)}, {"clock", int(CommandId::DisplayMeterClock)}};
     for (const auto& c : commands) {
         QTest::addRow("%s: meter off", c.name) << c.id << "silent" << noAnswer;
         QTest::addRow("%s: no reply", c.name) << c.id << "noReply" << cut;
@@ -466,7 +467,9 @@ void TestMeterCommands::failedCommandIsToldOnce()
     QFETCH(QString, told);
     CommandBench b;
     b.prompter.answers = {true, true};
-    const int replyLength = id == CommandId::DisplayMeterClock ? 31 : id == CommandId::ClearMeterDatalog ? 3 : 11;
+    const int replyLength = id == int(CommandId::DisplayMeterClock)   ? 31
+                            : id == int(CommandId::ClearMeterDatalog) ? 3
+                                                                      : 11;
     b.reply = QByteArray(replyLength - 2, 'B') + "\r\n";
     if (fault == "silent")
         b.line.pending.clear();
@@ -484,13 +487,13 @@ void TestMeterCommands::failedCommandIsToldOnce()
     }
     if (fault == "port")
         b.opener.fail = true;
-    b.commands.Run(id);
+    b.commands.Run(CommandId(id));
 
     QStringList questions;
     for (const ScriptedPrompter::Message& m : b.prompter.messages)
         if (m.question)
             questions.append(m.text);
-    QCOMPARE(questions.size(), id == CommandId::ClearMeterDatalog ? 2 : 1);
+    QCOMPARE(questions.size(), id == int(CommandId::ClearMeterDatalog) ? 2 : 1);
     QCOMPARE(b.prompter.Texts(), told.isEmpty() ? questions : questions + QStringList{told});
     if (!told.isEmpty()) {
         QCOMPARE(b.prompter.messages.last().icon, PromptIcon::Warning);

@@ -52,7 +52,7 @@ struct Program {
     }
 
     // Runs a menu command, answering every question Yes; the last message.
-    QString Run(int command, int questions = 1)
+    QString Run(CommandId command, int questions = 1)
     {
         prompter.messages.clear();
         prompter.answers = QList<bool>(questions, true);
@@ -102,7 +102,7 @@ void TestMeterCommandsEndToEnd::everySettingSetAndReadBack_data()
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("display");
     QTest::addColumn<QString>("shown");
-    using namespace CommandId;
+    using enum CommandId;
     QTest::newRow("CODE 16") << 215 << int(StripCodeDisplay) << "16";
     QTest::newRow("CODE 3") << 202 << int(StripCodeDisplay) << " 3";
     QTest::newRow("beeper off") << int(BeeperOff) << int(BeeperDisplay) << "Beep is off.";
@@ -123,9 +123,9 @@ void TestMeterCommandsEndToEnd::everySettingSetAndReadBack()
     QFETCH(QString, shown);
     Program p;
     QVERIFY2(p.StartMeter({"--pace"}), qPrintable(p.meter.Error()));
-    QCOMPARE(p.Run(set), shown);
-    QCOMPARE(p.prompter.messages.last().title, Text(FindSettingCommand(set)->setting->caption));
-    QCOMPARE(p.Run(display), shown);
+    QCOMPARE(p.Run(CommandId(set)), shown);
+    QCOMPARE(p.prompter.messages.last().title, Text(FindSettingCommand(CommandId(set))->setting->caption));
+    QCOMPARE(p.Run(CommandId(display)), shown);
     QVERIFY(p.mainWindow.isEnabled());
 }
 
@@ -200,7 +200,7 @@ void TestMeterCommandsEndToEnd::faultyMeterIsToldOnce()
     QFETCH(QString, told);
     Program p;
     QVERIFY2(p.StartMeter({"--fault", fault}), qPrintable(p.meter.Error()));
-    p.Run(command);
+    p.Run(CommandId(command));
     QCOMPARE(p.prompter.Texts(), (QStringList{Text(TextId::CableQuestionContinue), told}));
     QCOMPARE(p.prompter.messages.last().icon, PromptIcon::Warning);
     QVERIFY(p.mainWindow.isEnabled());

@@ -18,9 +18,9 @@ private slots:
         for (MeterResult result : AllMeterResults) {
             QVERIFY2(codes.insert(int(result)).second, qPrintable(QString::number(int(result))));
             QCOMPARE(MeterResultFromCode(int(result)), std::optional<MeterResult>(result));
-            const int text = MeterResultText(result);
+            const TextId text = MeterResultText(result);
             QCOMPARE(MeterResultText(int(result)), text);
-            if (text != 0)
+            if (text != TextId::None)
                 QVERIFY(!LoadText(text).empty());
         }
     }
@@ -36,7 +36,7 @@ private slots:
     {
         QFETCH(int, code);
         QCOMPARE(MeterResultFromCode(code), std::optional<MeterResult>());
-        QCOMPARE(MeterResultText(code), 0);
+        QCOMPARE(MeterResultText(code), TextId::None);
     }
 };
 

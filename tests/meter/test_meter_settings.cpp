@@ -15,7 +15,7 @@ const MeterSetting& SettingOf(std::string_view prefix)
     qFatal("no setting %s", prefix.data());
 }
 
-const MenuEntry* FindSubmenu(const std::vector<MenuEntry>& entries, int text)
+const MenuEntry* FindSubmenu(const std::vector<MenuEntry>& entries, TextId text)
 {
     for (const MenuEntry& entry : entries) {
         if (entry.Kind != MenuEntryKind::Submenu)
@@ -50,13 +50,13 @@ void TestMeterSettings::commandTexts_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("replyLength");
     QTest::addColumn<int>("caption");
-    using namespace CommandId;
+    using enum CommandId;
     const struct {
         const char* name;
         int id;
         const char* text;
         int length;
-        int caption;
+        TextId caption;
     } rows[] = {
         {"CODE 1", 200, "DMSS0", 11, TextId::CaptionStripCode},
         {"CODE 10", 209, "DMSS9", 11, TextId::CaptionStripCode},
@@ -86,25 +86,25 @@ void TestMeterSettings::commandTexts_data()
         {"punctuation", 302, "DMSP?", 8, TextId::CaptionPunctuation},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.name) << row.id << QByteArray(row.text) << row.length << row.caption;
+        QTest::newRow(row.name) << row.id << QByteArray(row.text) << row.length << int(row.caption);
 }
 
 void TestMeterSettings::commandTexts()
 {
     QFETCH(int, id);
     QFETCH(QByteArray, text);
-    const std::optional<SettingCommand> command = FindSettingCommand(id);
+    const std::optional<SettingCommand> command = FindSettingCommand(CommandId(id));
     QVERIFY(command);
     QCOMPARE(command->Text(), text);
     QTEST(int(command->setting->replyLength), "replyLength");
-    QTEST(command->setting->caption, "caption");
+    QTEST(int(command->setting->caption), "caption");
 }
 
 void TestMeterSettings::otherIdsAreNoSetting()
 {
     // The gaps between the rows, and the commands beside them in the menu.
     for (int id : {199, 217, 219, 223, 229, 253, 255, 269, 273, 289, 293, 299, 303, 181, 182, 32771})
-        QVERIFY2(!FindSettingCommand(id), qPrintable(QString::number(id)));
+        QVERIFY2(!FindSettingCommand(CommandId(id)), qPrintable(QString::number(id)));
 }
 
 void TestMeterSettings::results_data()
@@ -168,8 +168,8 @@ void TestMeterSettings::menusFollowTheTable()
             const size_t values = setting.values.size();
             QCOMPARE(items.size(), values + 2);
             for (size_t v = 0; v < values; ++v) {
-                QCOMPARE(items[v].Command, setting.firstCommand + int(v));
-                QCOMPARE(items[v].Text, setting.firstMenuText + int(v));
+                QCOMPARE(items[v].Command, Offset(setting.firstCommand, int(v)));
+                QCOMPARE(items[v].Text, Offset(setting.firstMenuText, int(v)));
             }
             QCOMPARE(items[values].Kind, MenuEntryKind::Separator);
             QCOMPARE(items[values + 1].Command, setting.displayCommand);

@@ -4,13 +4,13 @@
 #include <QSet>
 #include <QTest>
 
-#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "resources/Menus.h"
 #include "resources/StringTable.h"
 
 namespace {
-QString MenuText(int id)
+QString MenuText(TextId id)
 {
     return QString::fromLatin1(LoadText(id).data());
 }

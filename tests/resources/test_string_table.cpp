@@ -9,14 +9,13 @@
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-std::string Text(int id)
+std::string Text(TextId id)
 {
     return std::string(LoadText(id));
 }
 
 // printf into a std::string, for checking the placeholders of a text.
-template <typename... Args>
-std::string Format(int id, Args... args)
+template <typename... Args> std::string Format(TextId id, Args... args)
 {
     const std::string format = Text(id);
     char buffer[512];
@@ -46,14 +45,14 @@ void TestStringTable::everyIdHasOneText()
     for (std::size_t i = 1; i < ids.size(); ++i)
         QVERIFY2(ids[i - 1] < ids[i], qPrintable(QString("id %1 out of order").arg(ids[i])));
     for (int id : ids)
-        QVERIFY2(!LoadText(id).empty(), qPrintable(QString("id %1 has no text").arg(id)));
+        QVERIFY2(!LoadText(TextId(id)).empty(), qPrintable(QString("id %1 has no text").arg(id)));
 }
 
 // A pasted typographic quote or dash would show as garbage in 8-bit files.
 void TestStringTable::textsArePlainAscii()
 {
     for (int id : AllTextIds()) {
-        for (char c : LoadText(id)) {
+        for (char c : LoadText(TextId(id))) {
             const auto u = static_cast<unsigned char>(c);
             QVERIFY2((u >= 0x20 && u < 0x7f) || c == '\n' || c == '\t',
                      qPrintable(QString("id %1 holds byte %2").arg(id).arg(u)));
@@ -107,7 +106,7 @@ void TestStringTable::trickyTexts()
 {
     QFETCH(int, id);
     QFETCH(std::string, expected);
-    QCOMPARE(Text(id), expected);
+    QCOMPARE(Text(TextId(id)), expected);
 }
 
 // The placeholders of the format texts, filled as their users fill them.
@@ -145,7 +144,7 @@ void TestStringTable::unknownIdsGiveEmptyText_data()
 void TestStringTable::unknownIdsGiveEmptyText()
 {
     QFETCH(int, id);
-    QVERIFY(LoadText(id).empty());
+    QVERIFY(LoadText(TextId(id)).empty());
 }
 
 QTEST_APPLESS_MAIN(TestStringTable)

@@ -231,13 +231,13 @@ void TestSettingsCache::gatheredFailuresAreLeftToTheCaller()
     ScriptedPrompter prompter;
     SettingsCache cache(store, prompter);
     cache.Load();
-    std::vector<int> unsaved;
+    std::vector<TextId> unsaved;
     cache.GatherUnsaved(&unsaved);
     for (const SetterCase& c : SetterCases())
         c.apply(cache);
     QVERIFY(prompter.messages.isEmpty());
     QStringList gathered;
-    for (int text : unsaved)
+    for (TextId text : unsaved)
         gathered << Text(text);
     QStringList expected;
     for (const SetterCase& c : SetterCases()) {

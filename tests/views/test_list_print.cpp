@@ -71,7 +71,7 @@ private slots:
         f.settings.SetPrintChoice(setting);
         f.OpenSorted();
         f.prompter.answers = answers;
-        for (int command : {CommandId::FilePrint, CommandId::FilePrintPreview}) {
+        for (CommandId command : {CommandId::FilePrint, CommandId::FilePrintPreview}) {
             f.prompter.answers = answers;
             QCOMPARE(f.doc->QueryCommand(command), CommandState::Enabled);
             f.doc->OnCommand(command);

@@ -54,7 +54,7 @@ int Failed(Prompter& prompter, MeterResult result)
         return ToolExit::Cancelled;
     }
     // Any other failure the link has told already.
-    if (const int text = MeterCommandFailureText(result))
+    if (const TextId text = MeterCommandFailureText(result); text != TextId::None)
         prompter.Warning(Text(text));
     return -int(result);
 }

@@ -36,12 +36,12 @@ CommandReply MeterCommandRunner::RunMadeAtSending(const std::function<QByteArray
     return {MeterResult::Success, *reply};
 }
 
-int MeterCommandFailureText(MeterResult result)
+TextId MeterCommandFailureText(MeterResult result)
 {
     switch (result) {
     case MeterResult::CommandNoPrompt: return TextId::MeterCommandNoAnswer;
     case MeterResult::CommandNoReply: return TextId::MeterCommandReplyCut;
     case MeterResult::CommandReplyUnknown: return TextId::MeterCommandReplyUnknown;
-    default: return 0;
+    default: return TextId::None;
     }
 }

@@ -46,6 +46,6 @@ private:
 };
 
 // The message for a command that got no usable reply, for the one who runs
-// it to show once the link is gone; 0 where nothing is to be shown (the
+// it to show once the link is gone; None where nothing is to be shown (the
 // user cancelled, or the port's own warning has told already).
-int MeterCommandFailureText(MeterResult result);
+TextId MeterCommandFailureText(MeterResult result);

@@ -6,7 +6,7 @@
 #include "resources/CommandIds.h"
 
 namespace {
-bool IsClockCommand(int commandId)
+bool IsClockCommand(CommandId commandId)
 {
     return commandId == CommandId::SetMeterClock || commandId == CommandId::SetMeterClockToComputer ||
            commandId == CommandId::DisplayMeterClock;
@@ -22,13 +22,13 @@ MeterCommands::MeterCommands(const LinkServices& services, Prompter& prompter, C
 {
 }
 
-bool MeterCommands::Handles(int commandId)
+bool MeterCommands::Handles(CommandId commandId)
 {
     return commandId == CommandId::ClearMeterDatalog || IsClockCommand(commandId) ||
            FindSettingCommand(commandId).has_value();
 }
 
-void MeterCommands::Run(int commandId)
+void MeterCommands::Run(CommandId commandId)
 {
     if (commandId == CommandId::ClearMeterDatalog)
         ClearDatalog();
@@ -38,7 +38,7 @@ void MeterCommands::Run(int commandId)
         RunSetting(commandId);
 }
 
-void MeterCommands::RunSetting(int commandId)
+void MeterCommands::RunSetting(CommandId commandId)
 {
     const std::optional<SettingCommand> command = FindSettingCommand(commandId);
     if (!command)
@@ -64,7 +64,7 @@ void MeterCommands::ClearDatalog()
     m_prompter.Information(Text(TextId::MeterMemoryCleared));
 }
 
-void MeterCommands::RunClock(int commandId)
+void MeterCommands::RunClock(CommandId commandId)
 {
     // The computer's clock that goes to the meter, and is shown beside the
     // meter's, is read right before the command is sent: the cable question
@@ -102,6 +102,6 @@ void MeterCommands::RunClock(int commandId)
 
 void MeterCommands::ShowFailure(MeterResult result)
 {
-    if (const int text = MeterCommandFailureText(result))
+    if (const TextId text = MeterCommandFailureText(result); text != TextId::None)
         m_prompter.Warning(Text(text));
 }

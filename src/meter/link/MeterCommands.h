@@ -5,6 +5,7 @@
 
 #include "meter/link/MeterCommand.h"
 #include "meter/protocol/MeterClock.h"
+#include "resources/CommandIds.h"
 
 class Prompter;
 
@@ -22,14 +23,14 @@ public:
     MeterCommands(const LinkServices& services, Prompter& prompter, ClockChooser& clockChooser,
                   LocalClock localClock = &QDateTime::currentDateTime);
 
-    static bool Handles(int commandId);
+    static bool Handles(CommandId commandId);
     // Runs a command Handles accepts.
-    void Run(int commandId);
+    void Run(CommandId commandId);
 
 private:
-    void RunSetting(int commandId);
+    void RunSetting(CommandId commandId);
     void ClearDatalog();
-    void RunClock(int commandId);
+    void RunClock(CommandId commandId);
     void ShowFailure(MeterResult result);
 
     MeterCommandRunner m_runner;

@@ -13,7 +13,7 @@ static_assert(LanguageValues.size() == size_t(MeterLanguageCount));
 
 const std::vector<MeterSetting>& Table()
 {
-    using namespace CommandId;
+    using enum CommandId;
     static const std::vector<MeterSetting> table = {
         {"DMSS", StripCodeFirst, "0123456789ABCDEF", StripCodeDisplay, TextId::MenuCode1, TextId::MenuDisplayCode,
          11, SettingReply::StripCode, {}, TextId::CaptionStripCode},
@@ -49,12 +49,12 @@ std::span<const MeterSetting> MeterSettings()
     return Table();
 }
 
-std::optional<SettingCommand> FindSettingCommand(int commandId)
+std::optional<SettingCommand> FindSettingCommand(CommandId commandId)
 {
     for (const MeterSetting& setting : Table()) {
         if (commandId == setting.displayCommand)
             return SettingCommand{&setting, AskCurrentSetting};
-        const int index = commandId - setting.firstCommand;
+        const int index = StepsAfter(setting.firstCommand, commandId);
         if (index >= 0 && index < int(setting.values.size()))
             return SettingCommand{&setting, setting.values[size_t(index)]};
     }

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/CommandIds.h"
+#include "resources/StringTable.h"
+
 // The meter's own settings, as one table: each row is a setting the program
 // changes or shows with one command, "DMS" + letter + a value character
 // (sent without a terminator), and one fixed-length reply that states the
@@ -15,7 +18,7 @@
 // A reply holding `token` (byte for byte, anywhere) states the result `text`.
 struct SettingToken {
     std::string_view token;
-    int text; // string-table id
+    TextId text;
 };
 
 // How a reply names the setting.
@@ -27,15 +30,15 @@ enum class SettingReply {
 
 struct MeterSetting {
     std::string_view prefix;   // "DMSS"
-    int firstCommand;          // menu id of the first value
+    CommandId firstCommand;    // menu id of the first value
     std::string_view values;   // one value character per menu id from firstCommand
-    int displayCommand;        // menu id that asks for the setting as it is ("?")
-    int firstMenuText;         // menu text of the first value; the others follow it
-    int displayMenuText;
+    CommandId displayCommand;  // menu id that asks for the setting as it is ("?")
+    TextId firstMenuText;      // menu text of the first value; the others follow it
+    TextId displayMenuText;
     qsizetype replyLength;
     SettingReply replyKind;
     std::vector<SettingToken> tokens; // Tokens only
-    int caption;               // title of the result box
+    TextId caption;                   // title of the result box
 };
 
 // Clearing the meter's memory: the command, and the length of the short
@@ -58,7 +61,7 @@ struct SettingCommand {
 };
 
 // The setting command of a menu id; nothing for any other id.
-std::optional<SettingCommand> FindSettingCommand(int commandId);
+std::optional<SettingCommand> FindSettingCommand(CommandId commandId);
 
 // What the reply says of the setting; nothing when it is empty or holds none
 // of the row's tokens (then nothing is shown, though the meter may have acted).

@@ -9,7 +9,7 @@
 
 namespace {
 // The table's texts hold printf's "%s"; each takes the next of `values`.
-QString Fill(int textId, const QStringList& values)
+QString Fill(TextId textId, const QStringList& values)
 {
     QString text = Text(textId);
     qsizetype at = 0;
