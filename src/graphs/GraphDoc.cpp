@@ -11,6 +11,7 @@
 #include "graphs/GraphCreation.h"
 #include "graphs/GraphFile.h"
 #include "resources/CommandIds.h"
+#include "resources/Commands.h"
 #include "settings/SettingsCache.h"
 
 namespace {
@@ -117,7 +118,7 @@ void CGraphDoc::Serialize(Archive& archive)
 
 bool CGraphDoc::KnowsCommand(CommandId id) const
 {
-    return id == CommandId::Properties || id == CommandId::FileSendMail;
+    return GraphDocumentAnswers(id);
 }
 
 CommandState CGraphDoc::QueryCommand(CommandId id) const

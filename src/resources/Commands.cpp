@@ -23,7 +23,7 @@ constexpr CommandRow Rows[] = {
     C{.Id = CommandId::AddToHistory, .Menu = TextId::MenuAddToHistory, .Prompt = TextId::PromptAddToHistory},
     C{.Id = CommandId::OpenHistory, .Menu = TextId::MenuOpenHistory, .Prompt = TextId::PromptOpenHistory},
     C{.Id = CommandId::FileSendMail, .Menu = TextId::MenuSend, .Prompt = TextId::PromptSendMail, .Icon = "send",
-      .Toolbar = MailGroup, .ReadingsDocument = true},
+      .Toolbar = MailGroup, .ReadingsDocument = true, .GraphDocument = true},
     C{.Id = CommandId::LogbookExport, .Menu = TextId::MenuLogbookExport, .ReadingsDocument = true},
     C{.Id = CommandId::LogbookPrint, .Menu = TextId::MenuLogbookPrint, .ReadingsDocument = true},
     C{.Id = CommandId::ExportNewestFirst, .Menu = TextId::MenuNewestFirst, .Prompt = TextId::PromptExportNewestFirst,
@@ -77,7 +77,7 @@ constexpr CommandRow Rows[] = {
       .ReadingsDocument = true},
     // A graph's menu calls it "Chart Properties".
     C{.Id = CommandId::Properties, .Menu = TextId::MenuDocumentProperties, .Prompt = TextId::PromptProperties,
-      .Icon = "properties", .Toolbar = PropertiesGroup, .ReadingsDocument = true},
+      .Icon = "properties", .Toolbar = PropertiesGroup, .ReadingsDocument = true, .GraphDocument = true},
     C{.Id = CommandId::ChartData, .Menu = TextId::MenuChartData, .Prompt = TextId::PromptChartData},
     C{.Id = CommandId::ViewToolbar, .Menu = TextId::MenuToolbar, .Prompt = TextId::PromptToolbar},
     C{.Id = CommandId::ViewStatusBar, .Menu = TextId::MenuStatusBar, .Prompt = TextId::PromptStatusBar},
@@ -253,6 +253,12 @@ bool ReadingsDocumentAnswers(CommandId command)
 {
     const CommandRow* row = FindCommand(command);
     return row && row->ReadingsDocument;
+}
+
+bool GraphDocumentAnswers(CommandId command)
+{
+    const CommandRow* row = FindCommand(command);
+    return row && row->GraphDocument;
 }
 
 std::span<const Accelerator> Accelerators()

@@ -16,6 +16,7 @@ struct CommandRow {
     std::array<const char*, 2> Keys{}; // the window's keys for it, the first one shown in the menus
     int Toolbar = 0;                   // its toolbar group, counted from the left; 0 not on the toolbar
     bool ReadingsDocument = false;     // a readings document answers for it
+    bool GraphDocument = false;        // a graph document answers for it
 };
 
 std::span<const CommandRow> CommandRows();
@@ -37,6 +38,8 @@ const char* CommandIcon(CommandId command);
 // Whether a readings document answers for `command`: with its action when
 // one is installed, greyed otherwise.
 bool ReadingsDocumentAnswers(CommandId command);
+// The same for a graph document.
+bool GraphDocumentAnswers(CommandId command);
 
 // The keys of the main window and the commands they send. Keys are written
 // in Qt's portable key-sequence form ("Ctrl+Insert").
