@@ -20,7 +20,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-constexpr int kScrollIntervalMs = 60;
+constexpr int ScrollIntervalMs = 60;
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
@@ -57,7 +57,7 @@ ScrollingText::ScrollingText(const QString& text, QWidget* parent) : QWidget(par
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    m_timerId = startTimer(kScrollIntervalMs);
+    m_timerId = startTimer(ScrollIntervalMs);
 }
 
 QSize ScrollingText::sizeHint() const

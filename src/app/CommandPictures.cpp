@@ -14,7 +14,7 @@
 #include "resources/Commands.h"
 
 namespace {
-constexpr qreal kGreyedOpacity = 0.35;
+constexpr qreal GreyedOpacity = 0.35;
 
 // Draws one SVG at the sizes asked for and keeps each drawing.
 class CommandIconEngine : public QIconEngine
@@ -68,7 +68,7 @@ private:
             QPixmap faded(grey.size());
             faded.fill(Qt::transparent);
             QPainter painter(&faded);
-            painter.setOpacity(kGreyedOpacity);
+            painter.setOpacity(GreyedOpacity);
             painter.drawPixmap(0, 0, grey);
             painter.end();
             picture = faded;

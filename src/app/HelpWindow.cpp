@@ -9,7 +9,7 @@
 #include "framework/Text.h"
 
 namespace {
-const QString kGuide = QStringLiteral("qrc:/help/guide.html");
+const QString Guide = QStringLiteral("qrc:/help/guide.html");
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
@@ -31,7 +31,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 
 void HelpWindow::ShowTopic(const QString& anchor)
 {
-    QUrl url(kGuide);
+    QUrl url(Guide);
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     m_browser->setSource(url);

@@ -16,7 +16,7 @@
 #include "resources/Menus.h"
 
 namespace {
-constexpr int kRecentFileTextWidth = 420;
+constexpr int RecentFileTextWidth = 420;
 } // namespace
 
 MainMenuBar::MainMenuBar(QMainWindow& window, CommandRouting& commands, const RecentFileList& recentFiles,
@@ -91,7 +91,7 @@ void MainMenuBar::UpdateRecentFiles(QMenu* menu)
         if (index < entries.size()) {
             const QString path = QDir::toNativeSeparators(entries[index]);
             action->setText(NumberedMenuText(
-                index + 1, menu->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentFileTextWidth)));
+                index + 1, menu->fontMetrics().elidedText(path, Qt::ElideMiddle, RecentFileTextWidth)));
         }
     }
 }

@@ -13,11 +13,11 @@
 #include "framework/Text.h"
 
 namespace {
-constexpr TextId kLineLabels[ProfileKey::DownloadLogSize] = {
+constexpr TextId LineLabels[ProfileKey::DownloadLogSize] = {
     TextId::DownloadLogLine1, TextId::DownloadLogLine2, TextId::DownloadLogLine3, TextId::DownloadLogLine4,
     TextId::DownloadLogLine5, TextId::DownloadLogLine6, TextId::DownloadLogLine7, TextId::DownloadLogLine8,
     TextId::DownloadLogLine9, TextId::DownloadLogLine10};
-constexpr int kLinesPerColumn = ProfileKey::DownloadLogSize / 2;
+constexpr int LinesPerColumn = ProfileKey::DownloadLogSize / 2;
 } // namespace
 
 CDownloadLogDlg::CDownloadLogDlg(const ProfileStore& store, QWidget* owner)
@@ -34,9 +34,9 @@ CDownloadLogDlg::CDownloadLogDlg(const ProfileStore& store, QWidget* owner)
     grid->setVerticalSpacing(units.Y(3));
     const std::array<QString, ProfileKey::DownloadLogSize> texts = DownloadLogTexts(store);
     for (int i = 0; i < ProfileKey::DownloadLogSize; ++i) {
-        const int row = i % kLinesPerColumn;
-        const int column = (i / kLinesPerColumn) * 2;
-        auto* label = new QLabel(Text(kLineLabels[i]), group);
+        const int row = i % LinesPerColumn;
+        const int column = (i / LinesPerColumn) * 2;
+        auto* label = new QLabel(Text(LineLabels[i]), group);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* line = new QLineEdit(texts[size_t(i)], group);

@@ -17,7 +17,7 @@
 #include "framework/Text.h"
 
 namespace {
-constexpr TextId kPortTexts[SerialPortCount] = {TextId::PortCom1, TextId::PortCom2, TextId::PortCom3, TextId::PortCom4};
+constexpr TextId PortTexts[SerialPortCount] = {TextId::PortCom1, TextId::PortCom2, TextId::PortCom3, TextId::PortCom4};
 
 // An editable choice whose list shows each device with its description and
 // whose text is the device path alone.
@@ -59,13 +59,13 @@ CPortPropPage::CPortPropPage(PortPageState& state, const std::vector<SerialDevic
     heading->setTextFormat(Qt::PlainText);
     grid->addWidget(heading, 0, 2);
     for (int i = 0; i < SerialPortCount; ++i) {
-        auto* button = new QRadioButton(Text(kPortTexts[i]), this);
+        auto* button = new QRadioButton(Text(PortTexts[i]), this);
         m_ports->addButton(button, i);
         grid->addWidget(button, i + 1, 1);
         QComboBox* combo = DeviceCombo(devices, this);
         m_devices[size_t(i)] = combo;
         // Qt names a combo box by its text on Linux: the field inside carries the name too.
-        const QString name = Text(TextId::PortDeviceName).arg(Text(kPortTexts[i]));
+        const QString name = Text(TextId::PortDeviceName).arg(Text(PortTexts[i]));
         combo->setAccessibleName(name);
         combo->lineEdit()->setAccessibleName(name);
         grid->addWidget(combo, i + 1, 2);

@@ -10,8 +10,8 @@
 namespace {
 // Text length prefixes: one byte below 255; else FF and 16 bits below FFFF;
 // else FF FFFF and 32 bits.
-constexpr uint8_t kLongerLength8 = 0xFF;
-constexpr uint16_t kLongerLength16 = 0xFFFF;
+constexpr uint8_t LongerLength8 = 0xFF;
+constexpr uint16_t LongerLength16 = 0xFFFF;
 } // namespace
 
 Archive::Archive(QByteArrayView bytes) : m_direction(Direction::Load), m_bytes(bytes) {}
@@ -120,17 +120,17 @@ void Archive::Text(QString& text)
     if (IsStoring()) {
         const QByteArray bytes = ToWindows1252(text);
         const auto length = uint64_t(bytes.size());
-        if (length < kLongerLength8) {
+        if (length < LongerLength8) {
             uint8_t l8 = uint8_t(length);
             Little(l8);
         } else {
-            uint8_t marker8 = kLongerLength8;
+            uint8_t marker8 = LongerLength8;
             Little(marker8);
-            if (length < kLongerLength16 - 1u) {
+            if (length < LongerLength16 - 1u) {
                 uint16_t l16 = uint16_t(length);
                 Little(l16);
             } else {
-                uint16_t marker16 = kLongerLength16;
+                uint16_t marker16 = LongerLength16;
                 uint32_t l32 = uint32_t(length); // a QString holds far less than 4 GB
                 Little(marker16);
                 Little(l32);
@@ -143,11 +143,11 @@ void Archive::Text(QString& text)
     uint8_t l8 = 0;
     Little(l8);
     uint64_t length = l8;
-    if (Ok() && l8 == kLongerLength8) {
+    if (Ok() && l8 == LongerLength8) {
         uint16_t l16 = 0;
         Little(l16);
         length = l16;
-        if (Ok() && l16 == kLongerLength16) {
+        if (Ok() && l16 == LongerLength16) {
             uint32_t l32 = 0;
             Little(l32);
             length = l32;

@@ -11,16 +11,16 @@ struct Entry {
 };
 
 // Sorted by id, as TextList.h is.
-constexpr Entry kTable[] = {
+constexpr Entry Texts[] = {
 #define KVR_TEXT(name, id, text) {id, text},
 #include "resources/TextList.h"
 #undef KVR_TEXT
 };
 
-constexpr auto kIds = [] {
-    std::array<int, std::size(kTable)> ids{};
+constexpr auto SortedIds = [] {
+    std::array<int, std::size(Texts)> ids{};
     for (std::size_t i = 0; i < ids.size(); ++i)
-        ids[i] = kTable[i].id;
+        ids[i] = Texts[i].id;
     return ids;
 }();
 } // namespace
@@ -28,12 +28,12 @@ constexpr auto kIds = [] {
 std::string_view LoadText(TextId id)
 {
     const int number = static_cast<int>(id);
-    auto it = std::lower_bound(std::begin(kTable), std::end(kTable), number,
+    auto it = std::lower_bound(std::begin(Texts), std::end(Texts), number,
                                [](const Entry& e, int wanted) { return e.id < wanted; });
-    return (it != std::end(kTable) && it->id == number) ? it->text : std::string_view();
+    return (it != std::end(Texts) && it->id == number) ? it->text : std::string_view();
 }
 
 std::span<const int> AllTextIds()
 {
-    return kIds;
+    return SortedIds;
 }

@@ -54,7 +54,7 @@ QStringList Outline(const std::vector<MenuEntry>& entries, const QString& indent
     return lines;
 }
 
-const int kBars[] = {MenuResource::NoDocument, MenuResource::Readings, MenuResource::Graph};
+const int Bars[] = {MenuResource::NoDocument, MenuResource::Readings, MenuResource::Graph};
 } // namespace
 
 class TestAppTables : public QObject
@@ -72,7 +72,7 @@ private slots:
 
 void TestAppTables::everyMenuTextExists()
 {
-    for (int bar : kBars) {
+    for (int bar : Bars) {
         for (const MenuEntry* entry : AllEntries(bar)) {
             if (entry->Kind == MenuEntryKind::Separator)
                 continue;

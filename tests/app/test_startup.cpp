@@ -26,7 +26,7 @@ bool AnyWindowVisible()
     return false;
 }
 
-const QStringList kNoDocumentMenus{"&File", "&View", "&Options", "&Help"};
+const QStringList NoDocumentMenus{"&File", "&View", "&Options", "&Help"};
 
 QRect AvailableArea()
 {
@@ -98,7 +98,7 @@ void TestStartup::plainStartShowsEmptyMainWindow()
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.windowTitle(), QStringLiteral("Kelvora"));
     QCOMPARE(frame.CurrentMenuResource(), int(MenuResource::NoDocument));
-    QCOMPARE(TopLevelMenuTitles(frame), kNoDocumentMenus);
+    QCOMPARE(TopLevelMenuTitles(frame), NoDocumentMenus);
     // An empty profile: the top left corner, 480 high and at least 640 wide:
     // as wide as a readings window's columns need.
     QCOMPARE(frame.frameGeometry().topLeft(), QPoint(0, 0));

@@ -4,7 +4,7 @@
 #include "dialogs/DocPropertiesState.h"
 
 namespace {
-const QString kRefused = "Low boundary is greater than high boundary.  Check low and high boundary settings for "
+const QString RefusedBoundaries = "Low boundary is greater than high boundary.  Check low and high boundary settings for "
                          "mg/dL and mmol/L.  Ensure that low boundary is less than or equal to high boundary.";
 } // namespace
 
@@ -65,7 +65,7 @@ void TestDocPropertiesState::bands()
         QCOMPARE(view.updates, 1);
     } else {
         // One warning; not one field of the document changed.
-        QCOMPARE(f.prompter.Texts(), QStringList{kRefused});
+        QCOMPARE(f.prompter.Texts(), QStringList{RefusedBoundaries});
         QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
         QCOMPARE(doc->GetTargetMgdl(), (TargetRange{80, 120}));
         QCOMPARE(doc->GetTargetMmol(), (TargetRange{44, 66}));

@@ -5,13 +5,13 @@
 #include "settings/ProfileKeys.h"
 
 namespace {
-const GraphBands kMgdlDefaults{{{10, 60}, {61, 110}, {111, 160}, {161, 250}}};
-const GraphBands kMmolDefaults{{{6, 33}, {34, 61}, {62, 88}, {89, 139}}};
+const GraphBands MgdlDefaults{{{10, 60}, {61, 110}, {111, 160}, {161, 250}}};
+const GraphBands MmolDefaults{{{6, 33}, {34, 61}, {62, 88}, {89, 139}}};
 
-const QString kReversed = "A high boundary was less than a low boundary.  All high boundaries must be greater than "
+const QString Reversed = "A high boundary was less than a low boundary.  All high boundaries must be greater than "
                           "low boundaries.  Please check ranges.";
-const QString kOverlap = "A range is overlapping another range.  Ranges cannot overlap.  Please check ranges.";
-const QString kUnsaved = "Unable to save graph blood glucose range.";
+const QString Overlap = "A range is overlapping another range.  Ranges cannot overlap.  Please check ranges.";
+const QString Unsaved = "Unable to save graph blood glucose range.";
 
 // The sixteen keys in the order OK writes them.
 QStringList EveryWrite()
@@ -46,8 +46,8 @@ void TestGraphRangesState::opensOnTheDefaults()
 {
     DialogsFixture f;
     const GraphRangesValues values = LoadGraphRangesValues(f.store);
-    QCOMPARE(values.Mgdl, kMgdlDefaults);
-    QCOMPARE(values.Mmol, kMmolDefaults);
+    QCOMPARE(values.Mgdl, MgdlDefaults);
+    QCOMPARE(values.Mmol, MmolDefaults);
 }
 
 void TestGraphRangesState::opensOnHandEditedValues()
@@ -67,33 +67,33 @@ void TestGraphRangesState::check_data()
     QTest::addColumn<GraphBands>("mgdl");
     QTest::addColumn<GraphBands>("mmol");
     QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::newRow("defaults") << kMgdlDefaults << kMmolDefaults << QString();
+    QTest::newRow("defaults") << MgdlDefaults << MmolDefaults << QString();
     QTest::newRow("out of order with gaps")
-        << GraphBands{{{200, 300}, {10, 60}, {400, 500}, {70, 80}}} << kMmolDefaults << QString();
+        << GraphBands{{{200, 300}, {10, 60}, {400, 500}, {70, 80}}} << MmolDefaults << QString();
     QTest::newRow("equal boundaries") << GraphBands{{{10, 10}, {61, 110}, {111, 111}, {161, 250}}}
                                       << GraphBands{{{6, 6}, {34, 61}, {62, 88}, {333, 333}}} << QString();
     QTest::newRow("widest") << GraphBands{{{0, 0}, {1, 1}, {2, 2}, {3, 600}}}
                             << GraphBands{{{0, 0}, {1, 1}, {2, 2}, {3, 333}}} << QString();
     // The two units are apart: the same numbers in both are no overlap.
-    QTest::newRow("same bands in both units") << kMmolDefaults << kMmolDefaults << QString();
+    QTest::newRow("same bands in both units") << MmolDefaults << MmolDefaults << QString();
     QTest::newRow("mg/dL touching at 60")
-        << GraphBands{{{10, 60}, {60, 110}, {111, 160}, {161, 250}}} << kMmolDefaults << kOverlap;
+        << GraphBands{{{10, 60}, {60, 110}, {111, 160}, {161, 250}}} << MmolDefaults << Overlap;
     QTest::newRow("mg/dL band 1 inside band 0")
-        << GraphBands{{{50, 200}, {61, 110}, {300, 310}, {400, 410}}} << kMmolDefaults << kOverlap;
-    QTest::newRow("mg/dL band 0 and 3") << GraphBands{{{10, 60}, {61, 110}, {111, 160}, {20, 30}}} << kMmolDefaults
-                                        << kOverlap;
+        << GraphBands{{{50, 200}, {61, 110}, {300, 310}, {400, 410}}} << MmolDefaults << Overlap;
+    QTest::newRow("mg/dL band 0 and 3") << GraphBands{{{10, 60}, {61, 110}, {111, 160}, {20, 30}}} << MmolDefaults
+                                        << Overlap;
     QTest::newRow("mmol/L bands 2 and 3")
-        << kMgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 89}, {89, 139}}} << kOverlap;
+        << MgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 89}, {89, 139}}} << Overlap;
     QTest::newRow("two equal single values")
-        << kMgdlDefaults << GraphBands{{{6, 6}, {6, 6}, {62, 88}, {89, 139}}} << kOverlap;
+        << MgdlDefaults << GraphBands{{{6, 6}, {6, 6}, {62, 88}, {89, 139}}} << Overlap;
     QTest::newRow("mg/dL high below low")
-        << GraphBands{{{10, 60}, {61, 110}, {160, 111}, {161, 250}}} << kMmolDefaults << kReversed;
+        << GraphBands{{{10, 60}, {61, 110}, {160, 111}, {161, 250}}} << MmolDefaults << Reversed;
     QTest::newRow("mmol/L high below low")
-        << kMgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 88}, {139, 89}}} << kReversed;
+        << MgdlDefaults << GraphBands{{{6, 33}, {34, 61}, {62, 88}, {139, 89}}} << Reversed;
     // Every band of both units first: mg/dL overlaps, yet the mmol/L order is the message.
     QTest::newRow("mmol/L reversed, mg/dL overlapping")
         << GraphBands{{{10, 60}, {60, 110}, {111, 160}, {161, 250}}}
-        << GraphBands{{{33, 6}, {34, 61}, {62, 88}, {89, 139}}} << kReversed;
+        << GraphBands{{{33, 6}, {34, 61}, {62, 88}, {89, 139}}} << Reversed;
 }
 
 void TestGraphRangesState::check()
@@ -141,7 +141,7 @@ void TestGraphRangesState::failedWriteKeepsTheDialogOpen()
     const GraphRangesValues values{GraphBands{{{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
                                    GraphBands{{{11, 12}, {13, 14}, {15, 16}, {17, 18}}}};
     QVERIFY(!StoreGraphRanges(f.store, f.prompter, values));
-    QCOMPARE(f.prompter.Texts(), QStringList{kUnsaved});
+    QCOMPARE(f.prompter.Texts(), QStringList{Unsaved});
     QCOMPARE(f.prompter.messages.front().icon, PromptIcon::Warning);
     // Writing stops at the key that failed; the keys before it keep their new values.
     const QStringList every = EveryWrite();

@@ -15,7 +15,7 @@ void ShowAll(Sheet& sheet)
         sheet.ShowPage(Sheet::Page(page));
 }
 
-const QStringList kEveryWrite = {
+const QStringList EveryWrite = {
     "Settings/Port",    "Target/MGDL_Low",  "Target/MGDL_High",    "Target/MMOLL_Low",
     "Target/MMOLL_High", "Printing/Data",   "DocLoad/DateDF",      "DocLoad/TimeDF",
     "DocLoad/UnitDF",   "DocLoad/TargetFormat", "DocLoad/GraphDisplay", "DocLoad/StackedXAxis"};
@@ -240,9 +240,9 @@ void TestOptionsSheetState::storesShownPagesInOrder_data()
         << QList<int>{Sheet::PortPage} << QStringList{"Settings/Port"} << 0;
     QTest::newRow("Printing") << QList<int>{Sheet::PortPage, Sheet::PrintPage}
                               << QStringList{"Settings/Port", "Printing/Data"} << 0;
-    QTest::newRow("Target") << QList<int>{Sheet::PortPage, Sheet::TargetPage} << kEveryWrite.mid(0, 5) << 1;
+    QTest::newRow("Target") << QList<int>{Sheet::PortPage, Sheet::TargetPage} << EveryWrite.mid(0, 5) << 1;
     QTest::newRow("every page, opened backwards")
-        << QList<int>{Sheet::PortPage, Sheet::DocLoadPage, Sheet::PrintPage, Sheet::TargetPage} << kEveryWrite << 1;
+        << QList<int>{Sheet::PortPage, Sheet::DocLoadPage, Sheet::PrintPage, Sheet::TargetPage} << EveryWrite << 1;
 }
 
 void TestOptionsSheetState::storesShownPagesInOrder()

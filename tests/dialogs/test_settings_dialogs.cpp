@@ -38,7 +38,7 @@
 #include "settings/ProfileKeys.h"
 
 namespace {
-const std::vector<SerialDevice> kDevices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB-Serial Controller"}};
+const std::vector<SerialDevice> Devices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB-Serial Controller"}};
 
 // Every text of the dialog is shown whole: no label, button or group box is
 // narrower than its text needs, and each lies inside its parent.
@@ -164,7 +164,7 @@ private slots:
 void TestSettingsDialogs::sheetOpensOnTheDefaults()
 {
     DialogsFixture f;
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Settings..."));
     QCOMPARE(sheet.Tabs()->currentIndex(), 0);
     const QStringList tabs = {"Serial Port", "Target", "Printing", "Document Display", "History"};
@@ -194,7 +194,7 @@ void TestSettingsDialogs::sheetOpensOnTheDefaults()
 void TestSettingsDialogs::sheetApplyButton()
 {
     DialogsFixture f;
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     sheet.show();
     PortButton(sheet, 2)->click();
     QVERIFY(sheet.ApplyButton()->isEnabled());
@@ -222,7 +222,7 @@ void TestSettingsDialogs::sheetApplyButton()
 void TestSettingsDialogs::sheetHandEditedValueChoosesNoButton()
 {
     DialogsFixture f({}, "[Settings]\nPort=7\n[DocLoad]\nTimeDF=9\n");
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     sheet.Tabs()->setCurrentIndex(OptionsSheetState::DocLoadPage);
     QCOMPARE(sheet.PortPage()->Ports()->checkedId(), -1);
     QCOMPARE(sheet.DocLoadPage()->Group(DocLoadPageState::TimeFormat)->Chosen(), -1);
@@ -237,7 +237,7 @@ void TestSettingsDialogs::sheetRefusedBandOnOk()
 {
     DialogsFixture f;
     {
-        COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+        COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
         sheet.show();
         sheet.Tabs()->setCurrentIndex(OptionsSheetState::TargetPage);
         TargetSpinBox* low = sheet.TargetPage()->Mgdl()->Low();
@@ -251,7 +251,7 @@ void TestSettingsDialogs::sheetRefusedBandOnOk()
     }
     QCOMPARE(f.prompter.Texts(), QStringList{"Low boundary is greater than high boundary - mg/dL target was not "
                                              "changed!  Check low and high boundary settings."});
-    COptionsPropertySheet reopened(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet reopened(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     reopened.Tabs()->setCurrentIndex(OptionsSheetState::TargetPage);
     QCOMPARE(reopened.TargetPage()->Mgdl()->Low()->text(), QStringLiteral("80.0"));
     QCOMPARE(reopened.TargetPage()->Mgdl()->High()->text(), QStringLiteral("120.0"));
@@ -260,7 +260,7 @@ void TestSettingsDialogs::sheetRefusedBandOnOk()
 void TestSettingsDialogs::sheetCancelStoresNothing()
 {
     DialogsFixture f;
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     sheet.show();
     PortButton(sheet, 3)->click();
     QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
@@ -278,7 +278,7 @@ void TestSettingsDialogs::sheetOnUnwritableProfileSaysOnce()
     settings.Load();
     int refreshes = 0;
     COptionsPropertySheet sheet(
-        settings, prompter, [&refreshes] { ++refreshes; }, kDevices, nullptr);
+        settings, prompter, [&refreshes] { ++refreshes; }, Devices, nullptr);
     sheet.show();
     for (int i = 0; i < sheet.Tabs()->count(); ++i)
         sheet.Tabs()->setCurrentIndex(i);
@@ -296,7 +296,7 @@ void TestSettingsDialogs::sheetOnUnwritableProfileSaysOnce()
 void TestSettingsDialogs::sheetDeviceChoice()
 {
     DialogsFixture f;
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     sheet.show();
     QComboBox* combo = sheet.PortPage()->DeviceChoice(2);
     // The list offers the system's devices; the text is the path alone.
@@ -762,7 +762,7 @@ void TestSettingsDialogs::dialogsAreWholeAndCentred()
 
     std::unique_ptr<QDialog> shown;
     if (dialog == "sheet") {
-        auto sheet = std::make_unique<COptionsPropertySheet>(f.settings, f.prompter, f.Refresh(), kDevices, &owner);
+        auto sheet = std::make_unique<COptionsPropertySheet>(f.settings, f.prompter, f.Refresh(), Devices, &owner);
         sheet->show();
         for (int i = 0; i < sheet->Tabs()->count(); ++i) {
             sheet->Tabs()->setCurrentIndex(i);
@@ -824,7 +824,7 @@ void TestSettingsDialogs::everyControlHasItsOwnName()
     QMap<QString, QWidget*> seen;
     std::unique_ptr<QDialog> shown;
     if (dialog == "sheet") {
-        auto sheet = std::make_unique<COptionsPropertySheet>(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+        auto sheet = std::make_unique<COptionsPropertySheet>(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
         sheet->show();
         // One dialog: a name on one page must not be another page's too.
         for (int i = 0; i < sheet->Tabs()->count(); ++i) {
@@ -861,7 +861,7 @@ void TestSettingsDialogs::sheetHistoryPage()
 {
     qunsetenv("KELVORA_HISTORY");
     DialogsFixture f;
-    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), kDevices, nullptr);
+    COptionsPropertySheet sheet(f.settings, f.prompter, f.Refresh(), Devices, nullptr);
     sheet.show();
     sheet.Tabs()->setCurrentIndex(OptionsSheetState::HistoryPage);
     CHistoryPropertyPage* page = sheet.HistoryPage();

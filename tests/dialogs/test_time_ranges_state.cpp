@@ -6,12 +6,12 @@
 
 namespace {
 using Ranges = std::array<TimeRange, TimeRangeCount>;
-const Ranges kDefaults{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+const Ranges Defaults{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
 
-const QString kReversed = "Invalid range(s).  Please ensure that ranges begin with an earlier time and end with a "
+const QString Reversed = "Invalid range(s).  Please ensure that ranges begin with an earlier time and end with a "
                           "later time.\n\nFor example:\n\n6:00 A.M. TO 9:00 A.M. [CORRECT]\n\n"
                           "9:00 A.M. TO 6:00 A.M. [INCORRECT]";
-const QString kOverlap = "Invalid range(s) (range overlaps).  Please ensure that time ranges do no overlap into "
+const QString Overlap = "Invalid range(s) (range overlaps).  Please ensure that time ranges do no overlap into "
                          "other time range.\n\nFor example:\n\n6:00 A.M. TO 9:00 A.M. and 11:00 A.M. TO 2:00 P.M. "
                          "[CORRECT]\n\n6:00 A.M. TO 9:00 A.M. and 8:00 A.M. TO 11:00 A.M. [INCORRECT]";
 
@@ -130,7 +130,7 @@ void TestTimeRangesState::opensOnTheDefaults()
     for (int i = 0; i < RangeTimeCount; ++i)
         QCOMPARE(values.Times[size_t(i)], shown[i]);
     QCOMPARE(values.Delimiter, int('\\'));
-    QCOMPARE(ComposeTimeRanges(values), kDefaults);
+    QCOMPARE(ComposeTimeRanges(values), Defaults);
 }
 
 void TestTimeRangesState::opensOnHandEditedValues()
@@ -152,25 +152,25 @@ void TestTimeRangesState::check_data()
 {
     QTest::addColumn<Ranges>("ranges");
     QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::newRow("defaults: Dinner ends at 6:59 PM, Bedtime starts at 7:00 PM") << kDefaults << QString();
+    QTest::newRow("defaults: Dinner ends at 6:59 PM, Bedtime starts at 7:00 PM") << Defaults << QString();
     QTest::newRow("Dinner ends when Bedtime starts")
-        << Ranges{{{630, 830}, {1100, 1300}, {1600, 1900}, {1900, 2100}}} << kOverlap;
+        << Ranges{{{630, 830}, {1100, 1300}, {1600, 1900}, {1900, 2100}}} << Overlap;
     QTest::newRow("start equals end") << Ranges{{{630, 830}, {1200, 1200}, {1600, 1859}, {1900, 2100}}} << QString();
     QTest::newRow("a whole day in four") << Ranges{{{0, 559}, {600, 1159}, {1200, 1759}, {1800, 2359}}} << QString();
     QTest::newRow("Lunch inside Breakfast")
-        << Ranges{{{600, 2000}, {1100, 1300}, {2030, 2040}, {2100, 2200}}} << kOverlap;
+        << Ranges{{{600, 2000}, {1100, 1300}, {2030, 2040}, {2100, 2200}}} << Overlap;
     QTest::newRow("out of order, apart") << Ranges{{{1900, 2100}, {1600, 1859}, {1100, 1300}, {630, 830}}} << QString();
     QTest::newRow("out of order, overlapping")
-        << Ranges{{{1900, 2100}, {630, 830}, {1100, 1300}, {2000, 2030}}} << kOverlap;
+        << Ranges{{{1900, 2100}, {630, 830}, {1100, 1300}, {2000, 2030}}} << Overlap;
     QTest::newRow("two equal single minutes")
-        << Ranges{{{500, 500}, {500, 500}, {1600, 1859}, {1900, 2100}}} << kOverlap;
+        << Ranges{{{500, 500}, {500, 500}, {1600, 1859}, {1900, 2100}}} << Overlap;
     QTest::newRow("Breakfast ends before it starts")
-        << Ranges{{{900, 600}, {1100, 1300}, {1600, 1859}, {1900, 2100}}} << kReversed;
+        << Ranges{{{900, 600}, {1100, 1300}, {1600, 1859}, {1900, 2100}}} << Reversed;
     QTest::newRow("Bedtime across midnight")
-        << Ranges{{{630, 830}, {1100, 1300}, {1600, 1859}, {2200, 100}}} << kReversed;
+        << Ranges{{{630, 830}, {1100, 1300}, {1600, 1859}, {2200, 100}}} << Reversed;
     // Every range's order first: the overlap of Lunch and Dinner is not the message.
     QTest::newRow("reversed after an overlap")
-        << Ranges{{{630, 830}, {1100, 1700}, {1600, 1859}, {2100, 1900}}} << kReversed;
+        << Ranges{{{630, 830}, {1100, 1700}, {1600, 1859}, {2100, 1900}}} << Reversed;
 }
 
 void TestTimeRangesState::check()
@@ -214,7 +214,7 @@ void TestTimeRangesState::okWritesOnlyWhatChanged_data()
     QTest::addColumn<QStringList>("writes");
     const QByteArray handMade("[LogBookRanges]\nRange2=1030\n[Settings]\nDelimiter=47\n");
     const Ranges handMadeRanges{{{630, 830}, {1030, 1300}, {1600, 1859}, {1900, 2100}}};
-    QTest::newRow("nothing changed, no profile yet") << QByteArray() << kDefaults << 92 << QStringList{};
+    QTest::newRow("nothing changed, no profile yet") << QByteArray() << Defaults << 92 << QStringList{};
     QTest::newRow("nothing changed, as stored") << handMade << handMadeRanges << 47 << QStringList{};
     QTest::newRow("Lunch's end and the delimiter")
         << handMade << Ranges{{{630, 830}, {1030, 1330}, {1600, 1859}, {1900, 2100}}} << 92
@@ -259,7 +259,7 @@ void TestTimeRangesState::failedWriteIsSaidOnceAndTheDialogEnds()
     QFETCH(QString, message);
     QFETCH(QStringList, writes);
     DialogsFixture f(failingKey);
-    const Ranges ranges = changed ? Ranges{{{600, 800}, {1000, 1230}, {1500, 1800}, {1830, 2200}}} : kDefaults;
+    const Ranges ranges = changed ? Ranges{{{600, 800}, {1000, 1230}, {1500, 1800}, {1830, 2200}}} : Defaults;
     // The dialog ends with the ranges shown: a logbook started with it goes on with them.
     QVERIFY(StoreTimeRanges(f.store, f.prompter, ValuesOf(ranges, changed ? '/' : '\\')));
     QCOMPARE(f.prompter.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});

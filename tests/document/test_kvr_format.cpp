@@ -9,9 +9,9 @@ namespace {
 // (32 bytes), texts "Ann", "Müller" (Windows-1252), "" and "S12345678"
 // (22 bytes, so S = 54), targets, settings and counts (52 bytes), then two
 // 14-byte records. 134 bytes in all.
-constexpr int kTextsEnd = 54;
-constexpr int kRecordsStart = kTextsEnd + 52;
-constexpr int kFileSize = kRecordsStart + 2 * 14;
+constexpr int TextsEnd = 54;
+constexpr int RecordsStart = TextsEnd + 52;
+constexpr int FileSize = RecordsStart + 2 * 14;
 
 QByteArray Fixture()
 {
@@ -54,7 +54,7 @@ private:
 void TestKvrFormat::fixtureLoadsEveryField()
 {
     const QByteArray bytes = Fixture();
-    QCOMPARE(bytes.size(), kFileSize);
+    QCOMPARE(bytes.size(), FileSize);
     auto doc = fx.NewDoc();
     QCOMPARE(fx.Load(*doc, bytes), Archive::Status::Ok);
 
@@ -124,7 +124,7 @@ void TestKvrFormat::commentsUseTheThreePrefixForms()
     const QByteArray bytes = KvrDocFixture::Store(*doc);
     const int commentsAt = 32 + 4 + 7; // after "Ann" and "Müller"
     QCOMPARE(bytes.mid(commentsAt, prefix.size()), prefix);
-    QCOMPARE(bytes.size(), kFileSize - 1 + prefix.size() + length);
+    QCOMPARE(bytes.size(), FileSize - 1 + prefix.size() + length);
 
     auto loaded = fx.NewDoc();
     QCOMPARE(fx.Load(*loaded, bytes), Archive::Status::Ok);
@@ -159,14 +159,14 @@ void TestKvrFormat::everyTruncationIsAReadError_data()
     QTest::newRow("inside the first text") << 34;
     QTest::newRow("before the last text") << 44;
     QTest::newRow("inside the last text") << 50;
-    QTest::newRow("after the texts") << kTextsEnd;
-    QTest::newRow("inside the targets") << kTextsEnd + 6;
-    QTest::newRow("inside the settings") << kTextsEnd + 30;
-    QTest::newRow("inside ControlCount") << kRecordsStart - 1;
-    QTest::newRow("before the records") << kRecordsStart;
-    QTest::newRow("inside the first record") << kRecordsStart + 5;
-    QTest::newRow("after the first record") << kRecordsStart + 14;
-    QTest::newRow("one byte short") << kFileSize - 1;
+    QTest::newRow("after the texts") << TextsEnd;
+    QTest::newRow("inside the targets") << TextsEnd + 6;
+    QTest::newRow("inside the settings") << TextsEnd + 30;
+    QTest::newRow("inside ControlCount") << RecordsStart - 1;
+    QTest::newRow("before the records") << RecordsStart;
+    QTest::newRow("inside the first record") << RecordsStart + 5;
+    QTest::newRow("after the first record") << RecordsStart + 14;
+    QTest::newRow("one byte short") << FileSize - 1;
 }
 
 void TestKvrFormat::everyTruncationIsAReadError()
@@ -182,7 +182,7 @@ void TestKvrFormat::lyingReadingCountFailsBeforeAllocating()
     auto doc = fx.NewDoc();
     qint64 position = -1;
     QCOMPARE(fx.Load(*doc, WithNumber(Fixture(), 8, 4000000000u), &position), Archive::Status::EndOfData);
-    QCOMPARE(position, qint64(kRecordsStart));
+    QCOMPARE(position, qint64(RecordsStart));
     QCOMPARE(doc->GetReadingCount(), 0u);
 
     // One record more than the file holds fails the same way.
@@ -273,8 +273,8 @@ void TestKvrFormat::writeFaultAtAnyPointIsReported_data()
     QTest::newRow("nothing written") << 0;
     QTest::newRow("inside the header") << 17;
     QTest::newRow("inside the texts") << 40;
-    QTest::newRow("inside the counts") << kRecordsStart - 2;
-    QTest::newRow("inside the last record") << kFileSize - 1;
+    QTest::newRow("inside the counts") << RecordsStart - 2;
+    QTest::newRow("inside the last record") << FileSize - 1;
 }
 
 void TestKvrFormat::writeFaultAtAnyPointIsReported()

@@ -16,8 +16,8 @@
 #include "framework/NoteDocument.h"
 
 namespace {
-const char* const kNoteTemplate = "Kelvora\n\nNote\nNote (*.note)\n.note\nKVR.Note\nNote";
-const char* const kSketchTemplate = "Kelvora\n\nSketch\nSketch (*.sketch)\n.sketch\nKVR.Sketch\nSketch";
+const char* const NoteTemplate = "Kelvora\n\nNote\nNote (*.note)\n.note\nKVR.Note\nNote";
+const char* const SketchTemplate = "Kelvora\n\nSketch\nSketch (*.sketch)\n.sketch\nKVR.Sketch\nSketch";
 
 // The shell's side, recorded.
 class RecordingWindows : public DocumentWindows
@@ -130,13 +130,13 @@ void TestDocumentManager::init()
     m_recent = std::make_unique<RecentFileList>(&m_recentStore);
     m_manager = std::make_unique<DocumentManager>(m_prompter, m_chooser, m_question, *m_recent);
     m_notes = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
-        kNoteTemplate, [this]() -> std::unique_ptr<Document> {
+        NoteTemplate, [this]() -> std::unique_ptr<Document> {
             if (!m_factoryMakesNotes)
                 return nullptr;
             return std::make_unique<NoteDocument>(m_newSucceeds);
         }));
     m_sketches = &m_manager->AddTemplate(std::make_unique<DocumentTemplate>(
-        kSketchTemplate, [] { return std::make_unique<NoteDocument>(); }));
+        SketchTemplate, [] { return std::make_unique<NoteDocument>(); }));
     m_manager->SetWindows(&m_windows);
 }
 

@@ -12,7 +12,7 @@
 #include "support/PdfText.h"
 
 namespace {
-const PageFont kCourier{QStringLiteral("Courier New"), 0, false};
+const PageFont CourierFont{QStringLiteral("Courier New"), 0, false};
 
 // Two pages of two columns each, at the positions a text printer uses.
 class TwoPages : public PagedDocument
@@ -24,7 +24,7 @@ public:
     int Begin(QPaintDevice& device) override
     {
         ++begins;
-        font = kCourier;
+        font = CourierFont;
         font.PixelHeight = device.logicalDpiY() * 10 / 72;
         lineHeight = LineHeight(font, device);
         columnX = TextWidth(font, device, QStringLiteral("0123456789"));
@@ -55,7 +55,7 @@ private slots:
     // Without Liberation Mono the columns of every text print would drift.
     void CourierNewHasCourierMetrics()
     {
-        QFont font(kCourier.Family);
+        QFont font(CourierFont.Family);
         font.setStyleHint(QFont::TypeWriter);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Mono"));
     }
