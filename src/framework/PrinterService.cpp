@@ -98,18 +98,25 @@ QAction* PreviewPrintAction(QPrintPreviewDialog& dialog)
 }
 } // namespace
 
-PrinterService::PrinterService(Prompter& messages)
-    : m_messages(messages), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterService::PrinterService(Prompter& messages) : m_messages(messages)
 {
-    m_printer->setPageLayout(DefaultPageLayout());
-    m_printer->setCreator(QStringLiteral("Kelvora"));
 }
 
 PrinterService::~PrinterService() = default;
 
+QPrinter& PrinterService::Printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(DefaultPageLayout());
+        m_printer->setCreator(QStringLiteral("Kelvora"));
+    }
+    return *m_printer;
+}
+
 void PrinterService::PageSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(m_printer.get(), parent);
+    QPageSetupDialog dialog(&Printer(), parent);
     dialog.exec();
 }
 
@@ -117,8 +124,8 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 {
     // A range chosen for another document (or a chart, which has no range)
     // must not carry over to this one.
-    m_printer->setPrintRange(QPrinter::AllPages);
-    QPrintDialog dialog(m_printer.get(), parent);
+    Printer().setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&Printer(), parent);
     HiddenOnShow hideRange(dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.PageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.Selection);
@@ -136,7 +143,7 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 
 bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
 {
-    NameJob(*m_printer, document.Name(), document.FileName());
+    NameJob(Printer(), document.Name(), document.FileName());
     return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
 }
 
@@ -154,7 +161,7 @@ bool PrinterService::PrintStarted(QWidget* parent, PagedDocument& document)
     PrintJobResult result;
     {
         ProgressDialog progress(parent);
-        result = RunPrintJob(*m_printer, document, &progress);
+        result = RunPrintJob(Printer(), document, &progress);
     }
     ReportPrintJob(result, m_messages);
     return result.kind == PrintJobResult::Kind::Printed;
@@ -164,8 +171,8 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
 {
     if (!document.Start())
         return;
-    NameJob(*m_printer, document.Name(), document.FileName());
-    QPrintPreviewDialog dialog(m_printer.get(), parent);
+    NameJob(Printer(), document.Name(), document.FileName());
+    QPrintPreviewDialog dialog(&Printer(), parent);
     bool toldTooSmall = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {
         const WaitCursor wait;
