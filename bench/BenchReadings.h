@@ -25,11 +25,11 @@ public:
 };
 
 // Readings of a meter's kind, one in a hundred over range (stored as 0).
-inline void FillDocument(CKvrDoc& doc)
+inline void FillDocument(CKvrDoc& doc, uint32_t count = ReadingCount)
 {
     std::mt19937 random(7);
-    doc.AllocateRecords(ReadingCount);
-    for (uint32_t i = 0; i < ReadingCount; ++i) {
+    doc.AllocateRecords(count);
+    for (uint32_t i = 0; i < count; ++i) {
         const int32_t date = 19900101 + int32_t(random() % 30) * 10000 + int32_t(random() % 12) * 100 +
                              int32_t(random() % 28);
         const uint32_t value = random() % 100 == 0 ? 0 : 40 + random() % 500;
@@ -50,7 +50,7 @@ inline void FillDocument(CKvrDoc& doc)
 
 // A filled document on a throw-away profile.
 struct FilledDocument {
-    FilledDocument() { FillDocument(doc); }
+    explicit FilledDocument(uint32_t count = ReadingCount) { FillDocument(doc, count); }
     QTemporaryDir dir;
     ProfileStore store{dir.filePath(QStringLiteral("KVR.INI"))};
     CountingPrompter prompter;
