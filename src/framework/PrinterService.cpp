@@ -40,12 +40,14 @@ private:
 };
 
 // The wait cursor while pages are made; once the job takes a while,
-// "Printing page N of M" with Cancel over the window that printed (and the
-// ordinary cursor, to reach Cancel with).
+// "Printing page N of M" (or the preview's `label`, of the same two numbers)
+// with Cancel over the window that printed (and the ordinary cursor, to
+// reach Cancel with).
 class ProgressDialog : public PrintProgress
 {
 public:
-    explicit ProgressDialog(QWidget* parent) : m_dialog(parent)
+    explicit ProgressDialog(QWidget* parent, QString label = Text(TextId::PrintProgressLabel))
+        : m_label(std::move(label)), m_dialog(parent)
     {
         m_dialog.setWindowTitle(Text(TextId::AppTitle));
         m_dialog.setCancelButtonText(Text(TextId::ButtonCancel));
@@ -57,7 +59,7 @@ public:
     bool BeforePage(int index, int count) override
     {
         m_dialog.setMaximum(count);
-        m_dialog.setLabelText(Text(TextId::PrintProgressLabel).arg(index).arg(count));
+        m_dialog.setLabelText(m_label.arg(index).arg(count));
         // A modal progress dialog takes its events here: Cancel is heard.
         m_dialog.setValue(index - 1);
         if (m_dialog.isVisible())
@@ -66,6 +68,7 @@ public:
     }
 
 private:
+    QString m_label;
     WaitCursor m_wait;
     QProgressDialog m_dialog;
 };
@@ -174,8 +177,14 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
     NameJob(Printer(), document.Name(), document.FileName());
     QPrintPreviewDialog dialog(&Printer(), parent);
     bool toldTooSmall = false;
+    bool cancelled = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {
-        const WaitCursor wait;
+        // Closing after a Cancel: no more pages.
+        if (cancelled)
+            return;
+        // Over the preview once it is up; over the window it is for while
+        // it lays out its first pages.
+        ProgressDialog progress(dialog.isVisible() ? &dialog : parent, Text(TextId::PreviewProgressLabel));
         const int count = document.Begin(*printer);
         if (count < 1) {
             // Said once, after the preview has painted, whatever paper the
@@ -193,9 +202,20 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
         if (!painter.isActive())
             return;
         for (int page = 1; page <= count; ++page) {
+            if (!progress.BeforePage(page, count)) {
+                cancelled = true;
+                break;
+            }
             if (page > 1)
                 printer->newPage();
             document.PrintPage(painter, page);
+        }
+        // A cancelled preview goes as a whole, as a cancelled print does:
+        // one not yet up never comes on the screen.
+        if (cancelled) {
+            if (!dialog.isVisible())
+                dialog.setAttribute(Qt::WA_DontShowOnScreen);
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
         }
     });
     // Its print button runs the job as Print does, on the document as it
