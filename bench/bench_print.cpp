@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -28,14 +29,13 @@ constexpr uint32_t MeterWorth = 1000000;
 constexpr int PreviewRuns = 5;
 constexpr int32_t MadeDate = 20240101;
 
-// Closes the next modal dialog as soon as it takes events: it has been laid
-// out and shown by then.
-void CloseWhenShown()
+// Closes the preview as soon as it is up: it has been laid out by then.
+void ClosePreviewOnceShown()
 {
-    QTimer::singleShot(0, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QPrintPreviewDialog*>(widget) && widget->isVisible())
+            widget->close();
+    }
 }
 } // namespace
 
@@ -109,9 +109,14 @@ int main(int argc, char** argv)
     for (ReadingIndex r = 0; r < rows.size(); ++r)
         rows[r] = r;
     ReadingsPrint readings(MakeReadingsReport(doc, rows, std::vector<bool>(rows.size())), 0, filled.prompter);
+    // Asked often, not once: its progress takes events while it lays out.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, &ClosePreviewOnceShown);
     const auto preview = [&] {
-        CloseWhenShown();
+        closer.start();
         printing.Preview(nullptr, readings);
+        closer.stop();
     };
     const auto printToPdf = [&] { WritePdfPages(readings, pdf, reason); };
     bench::Report("print preview of every reading", "the same pages to PDF",

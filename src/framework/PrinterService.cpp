@@ -1,7 +1,10 @@
 #include "framework/PrinterService.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +23,8 @@
 namespace {
 // A job shorter than this shows no progress dialog at all.
 constexpr int ProgressShowsAfterMs = 1500;
+constexpr int ProgressSteps = 1000;
+constexpr qint64 ProgressStepMs = 100;
 
 class WaitCursor
 {
@@ -58,17 +63,24 @@ public:
 
     bool BeforePage(int index, int count) override
     {
-        m_dialog.setMaximum(count);
-        m_dialog.setLabelText(m_label.arg(index).arg(count));
-        // A modal progress dialog takes its events here: Cancel is heard.
-        m_dialog.setValue(index - 1);
-        if (m_dialog.isVisible())
-            m_wait.Drop();
+        // Each step lays the dialog out, paints it and takes the events:
+        // a thousand steps at most, unless pages are slow to come.
+        const int step = std::max(1, count / ProgressSteps);
+        if ((index - 1) % step == 0 || index == count || m_sinceStep.hasExpired(ProgressStepMs)) {
+            m_sinceStep.start();
+            m_dialog.setMaximum(count);
+            m_dialog.setLabelText(m_label.arg(index).arg(count));
+            // A modal progress dialog takes its events here: Cancel is heard.
+            m_dialog.setValue(index - 1);
+            if (m_dialog.isVisible())
+                m_wait.Drop();
+        }
         return !m_dialog.wasCanceled();
     }
 
 private:
     QString m_label;
+    QElapsedTimer m_sinceStep;
     WaitCursor m_wait;
     QProgressDialog m_dialog;
 };
