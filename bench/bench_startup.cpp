@@ -134,6 +134,6 @@ int main(int argc, char* argv[])
         sample.stepMs.push_back(program);
         sample.baselineMs.push_back(baseline);
     }
-    bench::Report("main window, first paint", "menu bar window, first paint", sample, 2.5);
+    bench::Report("main window, first paint", "menu bar window, first paint", sample, 2.0);
     return 0;
 }

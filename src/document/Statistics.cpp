@@ -128,8 +128,13 @@ QString Line(const std::string& text)
 
 StatisticsOutcome ComputeStatistics(const ShownReadings& readings)
 {
-    return Compute(uint32_t(readings.Readings.size()), readings.Shown.Unit, [&readings](uint32_t i) {
-        const ShownReading& reading = readings.Readings[i];
+    return ComputeStatistics(readings.Readings, readings.Shown.Unit);
+}
+
+StatisticsOutcome ComputeStatistics(const std::vector<ShownReading>& readings, GlucoseUnit unit)
+{
+    return Compute(uint32_t(readings.size()), unit, [&readings](uint32_t i) {
+        const ShownReading& reading = readings[i];
         return ShownValue{reading.Value, reading.OverRange};
     });
 }

@@ -1,8 +1,13 @@
 #pragma once
+#include <vector>
+
 #include <QString>
+
+#include "model/GlucoseUnit.h"
 
 class CKvrDoc;
 class ReadingSelection;
+struct ShownReading;
 struct ShownReadings;
 
 // Figures of a set of readings, in the shown unit: whole mg/dL, or mmol/L
@@ -38,6 +43,8 @@ enum class StatisticsMode {
 // precision, as the figures have always been computed. Over-range readings
 // count at the meter's limit. An empty set gives zeros.
 StatisticsOutcome ComputeStatistics(const ShownReadings& readings);
+// The same over `readings` shown in `unit`.
+StatisticsOutcome ComputeStatistics(const std::vector<ShownReading>& readings, GlucoseUnit unit);
 // The same over the document's readings (mode 0) or the list's selection.
 StatisticsOutcome ComputeStatistics(const CKvrDoc& document, StatisticsMode mode,
                                     const ReadingSelection* list = nullptr);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <iterator>
 
 #include <QDate>
 
@@ -30,18 +30,74 @@ int HourOf(int32_t time)
     return std::clamp(time / 100, 0, ModalSlotCount - 1);
 }
 
-void FillSlot(ModalSlot& slot, std::vector<double>& values)
+GlucoseBand BandOf(uint32_t value, bool overRange, const std::array<uint32_t, GlucoseBandCount - 1>& starts)
 {
-    slot.Count = uint32_t(values.size());
+    if (overRange)
+        return GlucoseBand::VeryHigh;
+    int band = 0;
+    while (band < GlucoseBandCount - 1 && value >= starts[size_t(band)])
+        ++band;
+    return GlucoseBand(band);
+}
+
+// Every shown value of a meter lies below this (600 mg/dL, 333 tenths of
+// mmol/L): a slot's values are counted, not sorted. A slot with a value of a
+// damaged file at or above it is sorted.
+constexpr uint32_t CountedValueLimit = 1024;
+
+struct SlotTally {
+    std::array<uint32_t, CountedValueLimit> Counts{};
+    uint32_t Highest = 0;
+};
+
+// The percentile `fraction` (0 to 1) of `count` ascending values, value(i)
+// the i-th, between the two nearest ranks; 0 for no values.
+template <typename ValueAt> double PercentileOf(size_t count, double fraction, ValueAt value)
+{
+    if (count == 0)
+        return 0;
+    const double rank = fraction * double(count - 1);
+    const size_t below = size_t(std::floor(rank));
+    const size_t above = std::min(below + 1, count - 1);
+    const double lower = value(below);
+    return lower + (rank - double(below)) * (value(above) - lower);
+}
+
+template <typename ValueAt> void FillBands(ModalSlot& slot, ValueAt value)
+{
+    slot.P10 = PercentileOf(slot.Count, 0.10, value);
+    slot.P25 = PercentileOf(slot.Count, 0.25, value);
+    slot.Median = PercentileOf(slot.Count, 0.50, value);
+    slot.P75 = PercentileOf(slot.Count, 0.75, value);
+    slot.P90 = PercentileOf(slot.Count, 0.90, value);
+}
+
+void FillSlot(ModalSlot& slot, const SlotTally& tally, GlucoseUnit unit)
+{
+    slot.Count = uint32_t(slot.Points.size());
     slot.HasBands = slot.Count >= ModalSlotMinimum;
     if (!slot.HasBands)
         return;
-    std::sort(values.begin(), values.end());
-    slot.P10 = Percentile(values, 0.10);
-    slot.P25 = Percentile(values, 0.25);
-    slot.Median = Percentile(values, 0.50);
-    slot.P75 = Percentile(values, 0.75);
-    slot.P90 = Percentile(values, 0.90);
+    if (tally.Highest >= CountedValueLimit) {
+        std::vector<double> sorted;
+        sorted.reserve(slot.Points.size());
+        for (const ModalPoint& point : slot.Points)
+            sorted.push_back(point.Value);
+        std::sort(sorted.begin(), sorted.end());
+        FillBands(slot, [&sorted](size_t i) { return sorted[i]; });
+        return;
+    }
+    // The i-th value in ascending order is the first whose count, added
+    // to those of the values below it, passes i.
+    FillBands(slot, [&tally, unit](size_t i) {
+        size_t seen = 0;
+        for (uint32_t v = 0; v < CountedValueLimit; ++v) {
+            seen += tally.Counts[v];
+            if (seen > i)
+                return RealValue(v, unit);
+        }
+        return RealValue(CountedValueLimit - 1, unit);
+    });
 }
 } // namespace
 
@@ -86,30 +142,17 @@ std::array<uint32_t, GlucoseBandCount - 1> GlucoseBandStarts(GlucoseUnit unit)
 
 GlucoseBand GlucoseBandOf(const ShownReading& reading, GlucoseUnit unit)
 {
-    if (reading.OverRange)
-        return GlucoseBand::VeryHigh;
-    const auto starts = GlucoseBandStarts(unit);
-    int band = 0;
-    while (band < GlucoseBandCount - 1 && reading.Value >= starts[size_t(band)])
-        ++band;
-    return GlucoseBand(band);
+    return BandOf(reading.Value, reading.OverRange, GlucoseBandStarts(unit));
 }
 
 GlucoseBand StoredGlucoseBandOf(const ShownReading& reading, GlucoseUnit storageUnit)
 {
-    ShownReading stored = reading;
-    stored.Value = reading.Stored;
-    return GlucoseBandOf(stored, storageUnit);
+    return BandOf(reading.Stored, reading.OverRange, GlucoseBandStarts(storageUnit));
 }
 
 double Percentile(const std::vector<double>& sorted, double fraction)
 {
-    if (sorted.empty())
-        return 0;
-    const double rank = fraction * double(sorted.size() - 1);
-    const size_t below = size_t(std::floor(rank));
-    const size_t above = std::min(below + 1, sorted.size() - 1);
-    return sorted[below] + (rank - double(below)) * (sorted[above] - sorted[below]);
+    return PercentileOf(sorted.size(), fraction, [&sorted](size_t i) { return sorted[i]; });
 }
 
 SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPeriod period, const LogbookRanges& ranges)
@@ -121,17 +164,20 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
     figures.Ranges = ranges;
     figures.SuspectCount = readings.SuspectCount;
 
-    ShownReadings inPeriod = readings;
-    inPeriod.Readings.clear();
-    for (const ShownReading& reading : readings.Readings) {
-        if (period.From <= reading.Date && reading.Date <= period.To)
-            inPeriod.Readings.push_back(reading);
-    }
+    // The readings of the period, copied only when some lie outside it.
+    const auto inPeriod = [period](const ShownReading& reading) {
+        return period.From <= reading.Date && reading.Date <= period.To;
+    };
+    std::vector<ShownReading> some;
+    const bool all = std::all_of(readings.Readings.begin(), readings.Readings.end(), inPeriod);
+    if (!all)
+        std::copy_if(readings.Readings.begin(), readings.Readings.end(), std::back_inserter(some), inPeriod);
+    const std::vector<ShownReading>& chosen = all ? readings.Readings : some;
     const GlucoseUnit unit = figures.Unit;
-    figures.ReadingCount = uint32_t(inPeriod.Readings.size());
+    figures.ReadingCount = uint32_t(chosen.size());
     if (figures.DayCount > 0)
         figures.ReadingsPerDay = double(figures.ReadingCount) / figures.DayCount;
-    figures.Statistics = ComputeStatistics(inPeriod);
+    figures.Statistics = ComputeStatistics(chosen, unit);
     if (figures.ReadingCount == 0)
         return figures;
 
@@ -142,14 +188,33 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
     figures.EnoughForEstimates =
         figures.ReadingCount >= EstimateMinimumReadings && figures.ReadingCount >= uint32_t(figures.DayCount);
 
-    std::set<int32_t> days;
-    std::array<std::vector<double>, ModalSlotCount> slotValues;
+    // The days seen, by their number's distance from the first day's: every
+    // date within the period counts once, as written.
+    std::vector<bool> days(size_t(period.To - period.From) + 1);
+    std::vector<SlotTally> tallies(ModalSlotCount);
     std::array<double, TimeOfDayCount> sums{};
-    for (const ShownReading& reading : inPeriod.Readings) {
-        days.insert(reading.Date);
+    const auto storedStarts = GlucoseBandStarts(readings.StorageUnit);
+    // The logbook column of every time of the day, looked up once.
+    constexpr int32_t DayTimes = 2400;
+    std::array<uint8_t, DayTimes> columns{};
+    for (int32_t time = 0; time < DayTimes; ++time)
+        columns[size_t(time)] = uint8_t(LogbookColumnOf(time, ranges));
+    // Each hour's points in one piece: a meter's worth of readings is too
+    // many to grow them by doubling.
+    std::array<size_t, ModalSlotCount> pointCounts{};
+    for (const ShownReading& reading : chosen)
+        ++pointCounts[size_t(HourOf(reading.Time))];
+    for (int hour = 0; hour < ModalSlotCount; ++hour)
+        figures.ModalDay[size_t(hour)].Points.reserve(pointCounts[size_t(hour)]);
+    for (const ShownReading& reading : chosen) {
+        const size_t day = size_t(reading.Date - period.From);
+        if (!days[day]) {
+            days[day] = true;
+            ++figures.DaysWithReadings;
+        }
         if (reading.OverRange)
             ++figures.OverRangeCount;
-        const GlucoseBand band = StoredGlucoseBandOf(reading, readings.StorageUnit);
+        const GlucoseBand band = BandOf(reading.Stored, reading.OverRange, storedStarts);
         ++figures.BandCounts[size_t(band)];
         if (band == GlucoseBand::VeryLow)
             ++figures.BelowFiftyFourCount;
@@ -157,11 +222,15 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
             ++figures.BelowSeventyCount;
 
         const double value = RealValue(reading.Value, unit);
-        ModalSlot& slot = figures.ModalDay[size_t(HourOf(reading.Time))];
-        slotValues[size_t(HourOf(reading.Time))].push_back(value);
-        slot.Points.push_back({reading.Time, value, reading.OverRange});
+        const size_t hour = size_t(HourOf(reading.Time));
+        figures.ModalDay[hour].Points.push_back({reading.Time, value, reading.OverRange});
+        SlotTally& tally = tallies[hour];
+        tally.Highest = std::max(tally.Highest, reading.Value);
+        if (reading.Value < CountedValueLimit)
+            ++tally.Counts[reading.Value];
 
-        const int range = LogbookColumnOf(reading.Time, ranges);
+        const int range = reading.Time >= 0 && reading.Time < DayTimes ? columns[size_t(reading.Time)]
+                                                                       : LogbookColumnOf(reading.Time, ranges);
         TimeOfDayFigures& time = figures.TimesOfDay[size_t(range)];
         if (time.Count == 0 || value < time.Lowest) {
             time.Lowest = value;
@@ -174,12 +243,11 @@ SummaryFigures ComputeSummaryFigures(const ShownReadings& readings, SummaryPerio
         ++time.Count;
         sums[size_t(range)] += value;
     }
-    figures.DaysWithReadings = int(days.size());
     figures.FiguresAtLeast = figures.OverRangeCount > 0;
     for (int band = 0; band < GlucoseBandCount; ++band)
         figures.BandPercents[size_t(band)] = 100.0 * figures.BandCounts[size_t(band)] / figures.ReadingCount;
     for (int slot = 0; slot < ModalSlotCount; ++slot)
-        FillSlot(figures.ModalDay[size_t(slot)], slotValues[size_t(slot)]);
+        FillSlot(figures.ModalDay[size_t(slot)], tallies[size_t(slot)], unit);
     for (int range = 0; range < TimeOfDayCount; ++range) {
         TimeOfDayFigures& time = figures.TimesOfDay[size_t(range)];
         if (time.Count > 0)

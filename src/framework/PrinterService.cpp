@@ -1,7 +1,10 @@
 #include "framework/PrinterService.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +23,8 @@
 namespace {
 // A job shorter than this shows no progress dialog at all.
 constexpr int ProgressShowsAfterMs = 1500;
+constexpr int ProgressSteps = 1000;
+constexpr qint64 ProgressStepMs = 100;
 
 class WaitCursor
 {
@@ -40,12 +45,14 @@ private:
 };
 
 // The wait cursor while pages are made; once the job takes a while,
-// "Printing page N of M" with Cancel over the window that printed (and the
-// ordinary cursor, to reach Cancel with).
+// "Printing page N of M" (or the preview's `label`, of the same two numbers)
+// with Cancel over the window that printed (and the ordinary cursor, to
+// reach Cancel with).
 class ProgressDialog : public PrintProgress
 {
 public:
-    explicit ProgressDialog(QWidget* parent) : m_dialog(parent)
+    explicit ProgressDialog(QWidget* parent, QString label = Text(TextId::PrintProgressLabel))
+        : m_label(std::move(label)), m_dialog(parent)
     {
         m_dialog.setWindowTitle(Text(TextId::AppTitle));
         m_dialog.setCancelButtonText(Text(TextId::ButtonCancel));
@@ -56,16 +63,24 @@ public:
 
     bool BeforePage(int index, int count) override
     {
-        m_dialog.setMaximum(count);
-        m_dialog.setLabelText(Text(TextId::PrintProgressLabel).arg(index).arg(count));
-        // A modal progress dialog takes its events here: Cancel is heard.
-        m_dialog.setValue(index - 1);
-        if (m_dialog.isVisible())
-            m_wait.Drop();
+        // Each step lays the dialog out, paints it and takes the events:
+        // a thousand steps at most, unless pages are slow to come.
+        const int step = std::max(1, count / ProgressSteps);
+        if ((index - 1) % step == 0 || index == count || m_sinceStep.hasExpired(ProgressStepMs)) {
+            m_sinceStep.start();
+            m_dialog.setMaximum(count);
+            m_dialog.setLabelText(m_label.arg(index).arg(count));
+            // A modal progress dialog takes its events here: Cancel is heard.
+            m_dialog.setValue(index - 1);
+            if (m_dialog.isVisible())
+                m_wait.Drop();
+        }
         return !m_dialog.wasCanceled();
     }
 
 private:
+    QString m_label;
+    QElapsedTimer m_sinceStep;
     WaitCursor m_wait;
     QProgressDialog m_dialog;
 };
@@ -98,18 +113,25 @@ QAction* PreviewPrintAction(QPrintPreviewDialog& dialog)
 }
 } // namespace
 
-PrinterService::PrinterService(Prompter& messages)
-    : m_messages(messages), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterService::PrinterService(Prompter& messages) : m_messages(messages)
 {
-    m_printer->setPageLayout(DefaultPageLayout());
-    m_printer->setCreator(QStringLiteral("Kelvora"));
 }
 
 PrinterService::~PrinterService() = default;
 
+QPrinter& PrinterService::Printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(DefaultPageLayout());
+        m_printer->setCreator(QStringLiteral("Kelvora"));
+    }
+    return *m_printer;
+}
+
 void PrinterService::PageSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(m_printer.get(), parent);
+    QPageSetupDialog dialog(&Printer(), parent);
     dialog.exec();
 }
 
@@ -117,8 +139,8 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 {
     // A range chosen for another document (or a chart, which has no range)
     // must not carry over to this one.
-    m_printer->setPrintRange(QPrinter::AllPages);
-    QPrintDialog dialog(m_printer.get(), parent);
+    Printer().setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&Printer(), parent);
     HiddenOnShow hideRange(dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choices.PageRange);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, choices.Selection);
@@ -136,7 +158,7 @@ bool PrinterService::AskPrintDialog(QWidget* parent, const PrintChoices& choices
 
 bool PrinterService::Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices)
 {
-    NameJob(*m_printer, document.Name(), document.FileName());
+    NameJob(Printer(), document.Name(), document.FileName());
     return AskPrintDialog(parent, choices) && PrintWithoutDialog(parent, document);
 }
 
@@ -154,7 +176,7 @@ bool PrinterService::PrintStarted(QWidget* parent, PagedDocument& document)
     PrintJobResult result;
     {
         ProgressDialog progress(parent);
-        result = RunPrintJob(*m_printer, document, &progress);
+        result = RunPrintJob(Printer(), document, &progress);
     }
     ReportPrintJob(result, m_messages);
     return result.kind == PrintJobResult::Kind::Printed;
@@ -164,11 +186,17 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
 {
     if (!document.Start())
         return;
-    NameJob(*m_printer, document.Name(), document.FileName());
-    QPrintPreviewDialog dialog(m_printer.get(), parent);
+    NameJob(Printer(), document.Name(), document.FileName());
+    QPrintPreviewDialog dialog(&Printer(), parent);
     bool toldTooSmall = false;
+    bool cancelled = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&, this](QPrinter* printer) {
-        const WaitCursor wait;
+        // Closing after a Cancel: no more pages.
+        if (cancelled)
+            return;
+        // Over the preview once it is up; over the window it is for while
+        // it lays out its first pages.
+        ProgressDialog progress(dialog.isVisible() ? &dialog : parent, Text(TextId::PreviewProgressLabel));
         const int count = document.Begin(*printer);
         if (count < 1) {
             // Said once, after the preview has painted, whatever paper the
@@ -186,9 +214,20 @@ void PrinterService::Preview(QWidget* parent, PagedDocument& document)
         if (!painter.isActive())
             return;
         for (int page = 1; page <= count; ++page) {
+            if (!progress.BeforePage(page, count)) {
+                cancelled = true;
+                break;
+            }
             if (page > 1)
                 printer->newPage();
             document.PrintPage(painter, page);
+        }
+        // A cancelled preview goes as a whole, as a cancelled print does:
+        // one not yet up never comes on the screen.
+        if (cancelled) {
+            if (!dialog.isVisible())
+                dialog.setAttribute(Qt::WA_DontShowOnScreen);
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
         }
     });
     // Its print button runs the job as Print does, on the document as it

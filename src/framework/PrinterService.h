@@ -18,8 +18,9 @@ public:
     bool Print(QWidget* parent, PagedDocument& document, const PrintChoices& choices) override;
     void Preview(QWidget* parent, PagedDocument& document) override;
 
-    // The printer every job uses, with the set-up of the run.
-    QPrinter& Printer() const { return *m_printer; }
+    // The printer every job uses, with the set-up of the run; made at the
+    // first use, since making it loads the system's print support.
+    QPrinter& Printer();
     // Print without the print dialog, on the printer as it is set up: the
     // document's Start, the job (wait cursor, progress with Cancel once it
     // takes a while), End. False when nothing or not all was printed.

@@ -930,3 +930,5 @@ KVR_TEXT(ClockYearName, 105364, "Year")
 KVR_TEXT(ClockHoursName, 105365, "Hours")
 KVR_TEXT(ClockMinutesName, 105366, "Minutes")
 KVR_TEXT(ClockSecondsName, 105367, "Seconds")
+// The print preview's progress while it lays out its pages.
+KVR_TEXT(PreviewProgressLabel, 105550, "Preparing the preview: page %1 of %2")

@@ -1,5 +1,7 @@
 // The clinic summary's figures, on literal snapshots worked out by hand.
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <QTest>
 
@@ -68,6 +70,8 @@ private slots:
     void countsOverThePeriodOnly();
     void overRangeIsNeverLow();
     void modalDaySlots();
+    void figuresAgreeWithPlainReference_data();
+    void figuresAgreeWithPlainReference();
     void timesOfDay();
     void emptyPeriodGivesZeros();
 };
@@ -327,6 +331,84 @@ void TestSummaryFigures::modalDaySlots()
     QCOMPARE(one.Points[2].Time, 1359);
     QCOMPARE(one.Points[2].Value, 99.0);
     QCOMPARE(figures.ModalDay[12].Count, 0u);
+}
+
+// The modal day's bands and the days with readings against the plainest
+// way of working them out: each hour's values sorted, the days in a set.
+void TestSummaryFigures::figuresAgreeWithPlainReference_data()
+{
+    QTest::addColumn<GlucoseUnit>("unit");
+    QTest::addColumn<QVector<uint>>("values"); // 0: HIGH
+    QTest::addColumn<bool>("someOutside");     // some readings lie outside the period
+    const auto mg = GlucoseUnit::MgdL;
+    const auto mmol = GlucoseUnit::MmolL;
+    QTest::newRow("odd count with ties") << mg << QVector<uint>{120, 100, 100, 150, 100} << false;
+    QTest::newRow("even count with ties") << mg << QVector<uint>{90, 90, 200, 200, 90, 140} << false;
+    QTest::newRow("all alike") << mg << QVector<uint>(7, 133) << true;
+    QTest::newRow("HIGH and low readings") << mg << QVector<uint>{0, 20, 0, 21, 20, 600, 0, 35} << true;
+    QTest::newRow("mmol/L with HIGH") << mmol << QVector<uint>{0, 39, 21, 333, 39, 101, 0, 22, 140} << false;
+    QTest::newRow("values of a damaged file") << mg << QVector<uint>{1023, 1024, 5000, 100, 1024, 70} << true;
+    QVector<uint> many;
+    uint32_t next = 7;
+    for (int i = 0; i < 1001; ++i) {
+        next = next * 1103515245u + 12345u;
+        many.append(next % 13 == 0 ? 0 : 20 + next / 65536 % 580);
+    }
+    QTest::newRow("1001 readings") << mg << many << true;
+    many.removeLast();
+    QTest::newRow("1000 readings") << mg << many << false;
+}
+
+void TestSummaryFigures::figuresAgreeWithPlainReference()
+{
+    QFETCH(GlucoseUnit, unit);
+    QFETCH(QVector<uint>, values);
+    QFETCH(bool, someOutside);
+    // Over four days, a date no calendar has among them, and for many
+    // readings two hours; with some readings the day before the period.
+    const SummaryPeriod period{20261129, 20261202};
+    const std::array<int32_t, 4> dates{20261129, 20261130, 20261131, 20261202};
+    ShownReadings shown = Snapshot({}, unit);
+    for (int i = 0; i < values.size(); ++i) {
+        const bool high = values[i] == 0;
+        const int32_t date = someOutside && i % 5 == 1 ? 20261128 : dates[size_t(i) % dates.size()];
+        const int32_t time = (values.size() > 20 && i % 3 == 0 ? 2300 : 800) + i % 60;
+        shown.Readings.push_back(
+            {ReadingIndex(i), date, time, high ? MeterLimit(unit) : values[i], 0, 0, high, high ? 0 : values[i]});
+    }
+    std::array<std::vector<double>, ModalSlotCount> byHour;
+    std::set<int32_t> days;
+    for (const ShownReading& reading : shown.Readings) {
+        if (reading.Date < period.From || reading.Date > period.To)
+            continue;
+        days.insert(reading.Date);
+        byHour[size_t(reading.Time / 100)].push_back(unit == GlucoseUnit::MgdL ? reading.Value : reading.Value / 10.0);
+    }
+    const auto percentile = [](const std::vector<double>& sorted, double fraction) {
+        const double rank = fraction * double(sorted.size() - 1);
+        const size_t below = size_t(std::floor(rank));
+        const size_t above = std::min(below + 1, sorted.size() - 1);
+        return sorted[below] + (rank - double(below)) * (sorted[above] - sorted[below]);
+    };
+
+    const SummaryFigures figures = ComputeSummaryFigures(shown, period, kRanges);
+    QCOMPARE(figures.DaysWithReadings, int(days.size()));
+    for (int hour = 0; hour < ModalSlotCount; ++hour) {
+        std::vector<double>& expected = byHour[size_t(hour)];
+        std::sort(expected.begin(), expected.end());
+        const ModalSlot& slot = figures.ModalDay[size_t(hour)];
+        QCOMPARE(slot.Count, uint32_t(expected.size()));
+        QCOMPARE(slot.HasBands, expected.size() >= ModalSlotMinimum);
+        if (!slot.HasBands)
+            continue;
+        // Exactly, not within a tolerance: the page must not change by a hair.
+        const std::array<double, 5> bands{slot.P10, slot.P25, slot.Median, slot.P75, slot.P90};
+        const std::array<double, 5> fractions{0.10, 0.25, 0.50, 0.75, 0.90};
+        for (size_t i = 0; i < bands.size(); ++i)
+            QVERIFY2(bands[i] == percentile(expected, fractions[i]),
+                     qPrintable(QStringLiteral("hour %1, fraction %2: %3").arg(hour).arg(fractions[i]).arg(bands[i])));
+    }
+    QVERIFY(figures.ModalDay[8].HasBands);
 }
 
 void TestSummaryFigures::timesOfDay()

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -568,6 +569,73 @@ private slots:
         service.Preview(nullptr, document);
         QCOMPARE(prompter.Texts(), QStringList{Text(TextId::PrintPageTooSmall)});
         QCOMPARE(document.ends, 1);
+    }
+
+    // The preview shows its progress as Print does; Cancel there closes it
+    // whole, before it shows or when it lays out again, and says nothing.
+    void previewCancelGoesAsAWhole_data()
+    {
+        QTest::addColumn<int>("cancelInPass"); // 1: its first layout, 0: none
+        QTest::addColumn<bool>("shownOnScreen");
+        QTest::addColumn<QVector<int>>("printed");
+        QTest::newRow("not cancelled: laid out once") << 0 << true << QVector<int>{1, 2, 3, 4, 5};
+        QTest::newRow("while it first lays out") << 1 << false << QVector<int>{1, 2};
+        QTest::newRow("while it lays out again") << 2 << true << QVector<int>{1, 2, 3, 4, 5, 1, 2};
+    }
+    void previewCancelGoesAsAWhole()
+    {
+        QFETCH(int, cancelInPass);
+        QFETCH(bool, shownOnScreen);
+        QFETCH(QVector<int>, printed);
+        ScriptedPrompter prompter;
+        PrinterService service(prompter);
+        QWidget window;
+        NumberedPages document(5);
+        QString label;
+        document.onPage = [&](int page) {
+            auto* progress = window.findChild<QProgressDialog*>();
+            QVERIFY(progress);
+            label = progress->labelText();
+            if (page == 2 && document.begins == cancelInPass)
+                progress->cancel();
+        };
+        // Whether a preview came up on the screen, modal or not.
+        struct ShowSpy : QObject {
+            bool onScreen = false;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(watched);
+                if (preview && event->type() == QEvent::Show && !preview->testAttribute(Qt::WA_DontShowOnScreen))
+                    onScreen = true;
+                return false;
+            }
+        } spy;
+        qApp->installEventFilter(&spy);
+        bool closedByCancel = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview || preview->testAttribute(Qt::WA_DontShowOnScreen))
+                return;
+            // As a change of paper in it does.
+            if (cancelInPass == 2)
+                preview->findChild<QPrintPreviewWidget*>()->updatePreview();
+            QTimer::singleShot(0, [&, preview] {
+                closedByCancel = QApplication::activeModalWidget() != preview;
+                if (!closedByCancel)
+                    preview->reject();
+            });
+        });
+        service.Preview(&window, document);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(spy.onScreen, shownOnScreen);
+        QCOMPARE(closedByCancel, cancelInPass == 2);
+        QCOMPARE(label, QStringLiteral("Preparing the preview: page %1 of 5").arg(printed.last()));
+        QCOMPARE(document.printed, printed);
+        QCOMPARE(document.starts, 1);
+        QCOMPARE(document.ends, 1);
+        QVERIFY(prompter.messages.isEmpty());
+        QVERIFY(!window.findChild<QProgressDialog*>());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void previewDeclinedAtStartOpensNothing()
