@@ -14,19 +14,19 @@
 #include "model/TextForms.h"
 
 namespace {
-const QString kFamily = QStringLiteral("Courier New");
+const QString FontFamily = QStringLiteral("Courier New");
 
 // Colours of the five bands, very low to very high, and of the plot.
-constexpr std::array<uint32_t, GlucoseBandCount> kBandColours{0xB71C1C, 0xEF5350, 0x43A047, 0xFFCA28, 0xF57C00};
-constexpr uint32_t kTargetShade = 0xE3F2E3;
-constexpr uint32_t kOuterBand = 0xC5DCF5;
-constexpr uint32_t kInnerBand = 0x6FA8DC;
-constexpr uint32_t kMedianLine = 0x0B3D91;
-constexpr uint32_t kPointColour = 0x37474F;
-constexpr uint32_t kGridColour = 0xBDBDBD;
-constexpr uint32_t kHighMark = 0x6A1B9A;
+constexpr std::array<uint32_t, GlucoseBandCount> BandColours{0xB71C1C, 0xEF5350, 0x43A047, 0xFFCA28, 0xF57C00};
+constexpr uint32_t TargetShade = 0xE3F2E3;
+constexpr uint32_t OuterBand = 0xC5DCF5;
+constexpr uint32_t InnerBand = 0x6FA8DC;
+constexpr uint32_t MedianLine = 0x0B3D91;
+constexpr uint32_t PointColour = 0x37474F;
+constexpr uint32_t GridColour = 0xBDBDBD;
+constexpr uint32_t HighMark = 0x6A1B9A;
 // Figures that stand for too few readings: grey, yet 3:1 against white.
-constexpr uint32_t kGreyed = 0x757575;
+constexpr uint32_t Greyed = 0x757575;
 
 template <typename... Args> QString Formatted(TextId textId, Args... args)
 {
@@ -98,7 +98,7 @@ public:
     {
         layout.Texts.push_back({x, y, text, font, align, rgb});
     }
-    void Rule(int y) { layout.Lines.push_back({0, y, m.Width, y, 0, kGridColour}); }
+    void Rule(int y) { layout.Lines.push_back({0, y, m.Width, y, 0, GridColour}); }
 
     const SummaryPageMetrics& m;
     PageLayout layout;
@@ -186,7 +186,7 @@ void LayoutFigures(Page& page, int& y, const SummaryFigures& figures)
         return figures.FiguresAtLeast ? Formatted(TextId::SummaryAtLeast, qPrintable(text)) : text;
     };
     const bool spread = figures.ReadingCount > 1;
-    const uint32_t estimate = figures.EnoughForEstimates ? 0x000000 : kGreyed;
+    const uint32_t estimate = figures.EnoughForEstimates ? 0x000000 : Greyed;
     Figures glucose{
         {Text(TextId::SummaryMean), any ? bound(FigureText(r.Mean, unit)) : none},
         {Text(TextId::SummaryStdDev), spread ? bound(FigureText(r.StdDev, unit)) : none},
@@ -200,7 +200,7 @@ void LayoutFigures(Page& page, int& y, const SummaryFigures& figures)
          estimate},
     };
     if (any && !figures.EnoughForEstimates)
-        glucose.push_back({QString(), Text(TextId::SummaryTooFewForEstimate), kGreyed});
+        glucose.push_back({QString(), Text(TextId::SummaryTooFewForEstimate), Greyed});
     int right = y;
     AddFigures(page, page.m.Width / 2 + page.Char(SummaryBodyFont), right,
                Formatted(TextId::SummaryGlucoseHeading, qPrintable(UnitName(unit))), glucose);
@@ -243,7 +243,7 @@ void LayoutBands(Page& page, int& y, const SummaryFigures& figures)
             const int x2 = int(int64_t(w) * below / figures.ReadingCount);
             if (count == 0)
                 continue;
-            page.layout.Rects.push_back({x1, y, x2 - x1, barHeight, kBandColours[size_t(band)], true});
+            page.layout.Rects.push_back({x1, y, x2 - x1, barHeight, BandColours[size_t(band)], true});
             const QString share = QString::asprintf("%.0f%%", figures.BandPercents[size_t(band)]);
             if (x2 - x1 >= charWidth * (share.size() + 1))
                 page.Text((x1 + x2) / 2, y + (barHeight - line) / 2, share, SummaryBodyFont, PageAlign::Center,
@@ -255,7 +255,7 @@ void LayoutBands(Page& page, int& y, const SummaryFigures& figures)
     // The legend, very high at the top as the bands stand in a plot.
     const int box = line * 2 / 3;
     for (int band = GlucoseBandCount - 1; band >= 0; --band) {
-        page.layout.Rects.push_back({0, y + (line - box) / 2, box * 2, box, kBandColours[size_t(band)], true});
+        page.layout.Rects.push_back({0, y + (line - box) / 2, box * 2, box, BandColours[size_t(band)], true});
         const QString name = Text(Offset(TextId::SummaryBandVeryLow, band));
         const QString range = BandRangeText(band, figures.Unit) + u' ' + UnitName(figures.Unit);
         // No share of nothing: "0 of 0 0.0 %" would read as a finding.
@@ -322,10 +322,10 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
     const double targetLow = unit == GlucoseUnit::MgdL ? starts[1] : starts[1] / 10.0;
     const double targetHigh = unit == GlucoseUnit::MgdL ? starts[2] - 1 : (starts[2] - 1) / 10.0;
     page.layout.Rects.push_back({left, plotTop, width, height, 0xFFFFFF, true});
-    page.layout.Rects.push_back({left, yOf(targetHigh), width, yOf(targetLow) - yOf(targetHigh), kTargetShade, false});
+    page.layout.Rects.push_back({left, yOf(targetHigh), width, yOf(targetLow) - yOf(targetHigh), TargetShade, false});
     const int steps = int(std::lround(top / step));
     for (int i = 1; i <= steps; ++i)
-        page.layout.Lines.push_back({left, yOf(i * step), right, yOf(i * step), 0, kGridColour});
+        page.layout.Lines.push_back({left, yOf(i * step), right, yOf(i * step), 0, GridColour});
     for (int i = 0; i <= steps; i += 2) {
         page.Text(left - smallChar / 2, yOf(i * step) - small / 2, FigureText(i * step, unit), SummarySmallFont,
                   PageAlign::Right);
@@ -349,18 +349,18 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
             for (const ModalPoint& point : slot.Points) {
                 if (!point.OverRange)
                     page.layout.Dots.push_back(
-                        {xOfPoint(point), yOf(point.Value), std::max(1, smallChar / 2), kPointColour});
+                        {xOfPoint(point), yOf(point.Value), std::max(1, smallChar / 2), PointColour});
             }
             lastMedianX = -1;
             continue;
         }
         const int x = centre - barWidth / 2;
-        page.layout.Rects.push_back({x, yOf(slot.P90), barWidth, yOf(slot.P10) - yOf(slot.P90), kOuterBand, false});
-        page.layout.Rects.push_back({x, yOf(slot.P75), barWidth, yOf(slot.P25) - yOf(slot.P75), kInnerBand, false});
+        page.layout.Rects.push_back({x, yOf(slot.P90), barWidth, yOf(slot.P10) - yOf(slot.P90), OuterBand, false});
+        page.layout.Rects.push_back({x, yOf(slot.P75), barWidth, yOf(slot.P25) - yOf(slot.P75), InnerBand, false});
         const int medianY = yOf(slot.Median);
-        page.layout.Lines.push_back({x, medianY, x + barWidth, medianY, medianWidth, kMedianLine});
+        page.layout.Lines.push_back({x, medianY, x + barWidth, medianY, medianWidth, MedianLine});
         if (lastMedianX >= 0)
-            page.layout.Lines.push_back({lastMedianX, lastMedianY, centre, medianY, medianWidth, kMedianLine});
+            page.layout.Lines.push_back({lastMedianX, lastMedianY, centre, medianY, medianWidth, MedianLine});
         lastMedianX = centre;
         lastMedianY = medianY;
     }
@@ -370,7 +370,7 @@ void LayoutModalDay(Page& page, int& y, int plotBottom, const SummaryFigures& fi
         for (const ModalPoint& point : slot.Points) {
             if (point.OverRange)
                 page.layout.Rects.push_back(
-                    {xOfPoint(point) - mark / 2, yOf(RealLimit(unit)) - mark / 2, mark, mark, kHighMark, true});
+                    {xOfPoint(point) - mark / 2, yOf(RealLimit(unit)) - mark / 2, mark, mark, HighMark, true});
         }
     }
     y = bottom + small / 3 + small;
@@ -454,8 +454,8 @@ SummaryHeader SummaryHeaderOf(const ShownReadings& readings, int32_t madeDate)
 std::vector<PageFont> SummaryFonts(int dpi)
 {
     const auto pixels = [dpi](int points) { return std::max(1, dpi * points / 72); };
-    return {PageFont{kFamily, pixels(14), true}, PageFont{kFamily, pixels(9), false},
-            PageFont{kFamily, pixels(9), true}, PageFont{kFamily, pixels(7), false}};
+    return {PageFont{FontFamily, pixels(14), true}, PageFont{FontFamily, pixels(9), false},
+            PageFont{FontFamily, pixels(9), true}, PageFont{FontFamily, pixels(7), false}};
 }
 
 PageLayout LayoutSummaryPage(const SummaryFigures& figures, const SummaryHeader& header,

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(GlucoseUnit)
 Q_DECLARE_METATYPE(GlucoseBand)
 
 namespace {
-constexpr std::array<TimeRange, 4> kRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+constexpr std::array<TimeRange, 4> TestRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
 
 struct Row {
     int32_t Date;
@@ -144,7 +144,7 @@ void TestSummaryFigures::bandsOfTheStoredValue()
     auto doc = f.DocWith({{2, 20261222, 800, stored, 0}}, storageUnit);
     const ShownReadings shown = MakeShownReadings(*doc);
     QCOMPARE(StoredGlucoseBandOf(shown.Readings[0], shown.StorageUnit), band);
-    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), TestRanges);
     QCOMPARE(figures.BandCounts[size_t(band)], 1u);
 }
 
@@ -170,7 +170,7 @@ void TestSummaryFigures::estimatesNeedEnoughReadings()
     ShownReadings shown = Snapshot({});
     for (int i = 0; i < readings; ++i)
         shown.Readings.push_back({ReadingIndex(i), 20261201 + i % days, 800 + i, 150, 0, 0, false, 150});
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261200 + days}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261200 + days}, TestRanges);
     QCOMPARE(figures.DayCount, days);
     QCOMPARE(figures.EnoughForEstimates, enough);
 }
@@ -180,9 +180,9 @@ void TestSummaryFigures::estimatesNeedEnoughReadings()
 void TestSummaryFigures::overRangeMakesTheFiguresLowerBounds()
 {
     const ShownReadings high = Snapshot({{20261222, 800, 0, true}, {20261221, 800, 100}});
-    QVERIFY(ComputeSummaryFigures(high, DefaultSummaryPeriod(high), kRanges).FiguresAtLeast);
+    QVERIFY(ComputeSummaryFigures(high, DefaultSummaryPeriod(high), TestRanges).FiguresAtLeast);
     const ShownReadings numbers = Snapshot({{20261222, 800, 600}, {20261221, 800, 100}});
-    QVERIFY(!ComputeSummaryFigures(numbers, DefaultSummaryPeriod(numbers), kRanges).FiguresAtLeast);
+    QVERIFY(!ComputeSummaryFigures(numbers, DefaultSummaryPeriod(numbers), TestRanges).FiguresAtLeast);
 }
 
 void TestSummaryFigures::defaultPeriod_data()
@@ -248,7 +248,7 @@ void TestSummaryFigures::estimatesFromTheMean()
     QFETCH(uint, high);
     QFETCH(double, meanMgdl);
     const ShownReadings shown = Snapshot({{20261222, 800, high}, {20261221, 800, low}}, unit);
-    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), TestRanges);
     QCOMPARE(Tenths(figures.MeanMgdl), std::lround(meanMgdl * 10));
     QCOMPARE(Tenths(figures.GlucoseManagementIndicator), 70L);
     QCOMPARE(Tenths(figures.EstimatedA1c), 70L);
@@ -270,7 +270,7 @@ void TestSummaryFigures::countsOverThePeriodOnly()
         {20261201, 1200, 180},
         {20261130, 800, 30},
     });
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261204}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261204}, TestRanges);
     QCOMPARE(figures.DayCount, 4);
     QCOMPARE(figures.ReadingCount, 8u);
     QCOMPARE(figures.DaysWithReadings, 3);
@@ -290,7 +290,7 @@ void TestSummaryFigures::countsOverThePeriodOnly()
 void TestSummaryFigures::overRangeIsNeverLow()
 {
     const ShownReadings shown = Snapshot({{20261201, 800, 0, true}, {20261201, 900, 100}});
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, TestRanges);
     QCOMPARE(figures.OverRangeCount, 1u);
     QCOMPARE(figures.BelowSeventyCount, 0u);
     QCOMPARE(figures.BandCounts[size_t(GlucoseBand::VeryHigh)], 1u);
@@ -314,7 +314,7 @@ void TestSummaryFigures::modalDaySlots()
         {20261203, 1359, 99},
         {20261204, 1305, 91},
     });
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261205}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261205}, TestRanges);
     const ModalSlot& eight = figures.ModalDay[8];
     QCOMPARE(eight.Count, 5u);
     QVERIFY(eight.HasBands);
@@ -391,7 +391,7 @@ void TestSummaryFigures::figuresAgreeWithPlainReference()
         return sorted[below] + (rank - double(below)) * (sorted[above] - sorted[below]);
     };
 
-    const SummaryFigures figures = ComputeSummaryFigures(shown, period, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, period, TestRanges);
     QCOMPARE(figures.DaysWithReadings, int(days.size()));
     for (int hour = 0; hour < ModalSlotCount; ++hour) {
         std::vector<double>& expected = byHour[size_t(hour)];
@@ -424,7 +424,7 @@ void TestSummaryFigures::timesOfDay()
             {20261201, 0, 60},
         },
         GlucoseUnit::MmolL);
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261201, 20261201}, TestRanges);
     const TimeOfDayFigures& breakfast = figures.TimesOfDay[0];
     QCOMPARE(breakfast.Count, 2u);
     QCOMPARE(breakfast.Mean, 6.0);
@@ -449,7 +449,7 @@ void TestSummaryFigures::emptyPeriodGivesZeros()
     QCOMPARE(DefaultSummaryPeriod(none), SummaryPeriod{});
     // Readings exist, but none in the chosen days.
     const ShownReadings shown = Snapshot({{20261201, 800, 100}});
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261110, 20261116}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261110, 20261116}, TestRanges);
     QCOMPARE(figures.DayCount, 7);
     QCOMPARE(figures.ReadingCount, 0u);
     QCOMPARE(figures.ReadingsPerDay, 0.0);

@@ -4,7 +4,9 @@
 Arguments: the table CMake writes (target, folder, sources, links per line),
 the src/ folder, and Qt's include folders. A file's own header counts as the
 file's; a header without a source of its own belongs to every target of its
-folder. Prints one line per include that reaches outside the target's links.
+folder. Prints one line per include that reaches outside the target's links,
+and one per header listed beside its own source (the lists name a header only
+where it has none).
 """
 import os
 import re
@@ -100,9 +102,15 @@ def main():
                 if holders and not holders & reach:
                     faults.append(f"{os.path.relpath(path, src)}: \"{included}\" belongs to "
                                   f"{' or '.join(sorted(holders))}, which {name} does not link")
+    # The sources' lists name a header only where it has no source of its own.
+    for name, target in sorted(targets.items()):
+        listed = set(target["files"])
+        for path in sorted(listed):
+            if path.endswith(".h") and os.path.splitext(path)[0] + ".cpp" in listed:
+                faults.append(f"{os.path.relpath(path, src)}: listed in {name} beside its own source")
     for fault in faults:
         print(fault)
-    print(f"{checked} includes of {len(targets)} targets checked, {len(faults)} reaching outside their links")
+    print(f"{checked} includes of {len(targets)} targets checked, {len(faults)} faults")
     return 1 if faults else 0
 
 

@@ -16,7 +16,7 @@
 Q_DECLARE_METATYPE(SummaryPageMetrics)
 
 namespace {
-constexpr std::array<TimeRange, 4> kRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
+constexpr std::array<TimeRange, 4> TestRanges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
 
 // 10-point-ish fonts at 1200 dpi: title, body, heading, small.
 std::vector<SummaryFontMetrics> FontsAt1200()
@@ -90,7 +90,7 @@ ShownReadings Sparse(int count, int days)
 
 SummaryFigures FiguresOf(const ShownReadings& shown)
 {
-    return ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), kRanges);
+    return ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), TestRanges);
 }
 
 struct Extent {
@@ -159,7 +159,7 @@ void TestSummaryPage::everythingInsideThePrintableArea()
     shown.LastName = QString(200, u'W');
     SummaryFigures figures = FiguresOf(shown);
     if (empty)
-        figures = ComputeSummaryFigures(shown, {20260101, 20260114}, kRanges);
+        figures = ComputeSummaryFigures(shown, {20260101, 20260114}, TestRanges);
     const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), metrics);
     QVERIFY(layout.Texts.size() > 40);
     for (const PageText& text : layout.Texts) {
@@ -315,7 +315,7 @@ void TestSummaryPage::modalDayBandsAndPoints()
 void TestSummaryPage::emptyPeriodSaysSo()
 {
     const ShownReadings shown = TwoWeeks();
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20260101, 20260107}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20260101, 20260107}, TestRanges);
     const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), Letter());
     QVERIFY(Find(layout, QStringLiteral("No readings in this period.")));
     QVERIFY(Find(layout, QStringLiteral("Mean                      -")));
@@ -350,7 +350,7 @@ void TestSummaryPage::fewReadingsGreyTheEstimates()
     QFETCH(int, days);
     QFETCH(bool, greyed);
     const ShownReadings shown = Sparse(count, days);
-    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261215 - days, 20261214}, kRanges);
+    const SummaryFigures figures = ComputeSummaryFigures(shown, {20261215 - days, 20261214}, TestRanges);
     const PageLayout layout = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), A4());
     const PageText* gmi = Find(layout, QStringLiteral("GMI (estimate)"));
     const PageText* a1c = Find(layout, QStringLiteral("Estimated A1c (ADAG)"));
