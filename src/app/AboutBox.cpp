@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include "app/CommandPictures.h"
 #include "app/SystemFacts.h"
 #include "framework/Text.h"
 
@@ -28,7 +29,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     setWindowTitle(Text(TextId::AboutCaption));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/kelvora.svg")).pixmap(48, 48));
+    icon->setPixmap(ProgramPicture().pixmap(48, 48));
     QLabel* name = PlainLabel(Text(TextId::AppTitle) + QLatin1Char(' ') + Text(TextId::AboutVersion), this);
     QFont bold = name->font();
     bold.setBold(true);

@@ -16,11 +16,19 @@
 namespace {
 constexpr qreal GreyedOpacity = 0.35;
 
+// How a picture shows in a mode other than Normal: a command greys and
+// fades when unavailable; the program's picture takes the style's drawing of
+// every mode, as icons read from files do.
+enum class OtherModes { FadeGreyed, StyleDrawn };
+
 // Draws one SVG at the sizes asked for and keeps each drawing.
 class CommandIconEngine : public QIconEngine
 {
 public:
-    explicit CommandIconEngine(QString file) : m_file(std::move(file)) {}
+    explicit CommandIconEngine(QString file, OtherModes modes = OtherModes::FadeGreyed)
+        : m_file(std::move(file)), m_modes(modes)
+    {
+    }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -31,11 +39,12 @@ public:
     // drawn at its logical size on a scaled screen.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
-        const bool greyed = mode == QIcon::Disabled;
-        const auto key = std::make_tuple(size.width(), size.height(), greyed, scale);
+        if (m_modes == OtherModes::FadeGreyed)
+            mode = mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal;
+        const auto key = std::make_tuple(size.width(), size.height(), mode, scale);
         auto found = m_drawn.find(key);
         if (found == m_drawn.end())
-            found = m_drawn.emplace(key, Draw(size, greyed, scale)).first;
+            found = m_drawn.emplace(key, Draw(size, mode, scale)).first;
         return found->second;
     }
 
@@ -46,10 +55,10 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new CommandIconEngine(m_file); }
+    QIconEngine* clone() const override { return new CommandIconEngine(m_file, m_modes); }
 
 private:
-    QPixmap Draw(const QSize& size, bool greyed, qreal scale)
+    QPixmap Draw(const QSize& size, QIcon::Mode mode, qreal scale)
     {
         if (!m_renderer)
             m_renderer = std::make_unique<QSvgRenderer>(m_file);
@@ -60,26 +69,34 @@ private:
             m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
         }
         QPixmap picture = QPixmap::fromImage(image);
-        if (greyed) {
-            // The style's grey, then faded.
+        if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QApplication::palette();
-            const QPixmap grey = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-            QPixmap faded(grey.size());
-            faded.fill(Qt::transparent);
-            QPainter painter(&faded);
-            painter.setOpacity(GreyedOpacity);
-            painter.drawPixmap(0, 0, grey);
-            painter.end();
-            picture = faded;
+            QPixmap drawn = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            if (m_modes == OtherModes::FadeGreyed)
+                drawn = Faded(drawn); // the style's grey, then faded
+            if (!drawn.isNull())
+                picture = drawn;
         }
         picture.setDevicePixelRatio(scale);
         return picture;
     }
 
+    static QPixmap Faded(const QPixmap& grey)
+    {
+        QPixmap faded(grey.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(GreyedOpacity);
+        painter.drawPixmap(0, 0, grey);
+        painter.end();
+        return faded;
+    }
+
     QString m_file;
+    OtherModes m_modes;
     std::unique_ptr<QSvgRenderer> m_renderer;
-    std::map<std::tuple<int, int, bool, qreal>, QPixmap> m_drawn;
+    std::map<std::tuple<int, int, QIcon::Mode, qreal>, QPixmap> m_drawn;
 };
 } // namespace
 
@@ -96,5 +113,15 @@ QIcon CommandPicture(CommandId command)
     QIcon icon = name ? QIcon(new CommandIconEngine(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))))
                       : QIcon();
     icons.emplace(command, icon);
+    return icon;
+}
+
+QIcon ProgramPicture()
+{
+    static QIcon icon;
+    static const bool cleared = (qAddPostRoutine([] { icon = QIcon(); }), true);
+    Q_UNUSED(cleared);
+    if (icon.isNull())
+        icon = QIcon(new CommandIconEngine(QStringLiteral(":/icons/kelvora.svg"), OtherModes::StyleDrawn));
     return icon;
 }

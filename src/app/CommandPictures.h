@@ -11,3 +11,7 @@
 // per size, mode and scale, and every menu and button of the command shares
 // it.
 QIcon CommandPicture(CommandId command);
+
+// The program's own picture, for its windows, the splash and the about box:
+// one icon for all, drawn the same way, so that a start loads no icon plugin.
+QIcon ProgramPicture();

@@ -4,13 +4,14 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
+#include "app/CommandPictures.h"
 #include "framework/Document.h"
 #include "framework/View.h"
 
 DocumentFrame::DocumentFrame(Document& document, int menuResource, QWidget* parent)
     : QMdiSubWindow(parent), m_document(&document), m_menuResource(menuResource)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
+    setWindowIcon(ProgramPicture());
 }
 
 QSize DocumentFrame::Decoration() const

@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(ProfileStore& profile, DocumentManager& documents)
 {
     m_title = Text(TextId::AppTitle);
     setWindowTitle(m_title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvora.svg")));
+    setWindowIcon(ProgramPicture());
     setCentralWidget(m_windows);
     m_commands = new CommandRouting([this] { return m_windows->ActiveFrame(); }, *this, this);
     m_menus = new MainMenuBar(*this, *m_commands, documents.RecentFiles(), *m_windows,

@@ -28,36 +28,40 @@ MainMenuBar::MainMenuBar(QMainWindow& window, CommandRouting& commands, const Re
       m_windows(windows),
       m_checked(std::move(checked))
 {
-    Build();
 }
 
-void MainMenuBar::Build()
+const QList<QMenu*>& MainMenuBar::Menus(int resource)
 {
+    // A start with no document shows only the first bar, so each is built
+    // when it is first shown.
+    const auto built = m_menuBars.find(resource);
+    if (built != m_menuBars.end())
+        return built->second;
     const auto run = [this](CommandId command) { m_commands.Run(command); };
-    for (int resource : {MenuResource::NoDocument, MenuResource::Readings, MenuResource::Graph}) {
-        QList<QMenu*>& menus = m_menuBars[resource];
-        for (const MenuEntry& entry : MenuBar(resource)) {
-            QMenu* menu = BuildMenu(entry, &m_window, run);
-            menus.append(menu);
-            // Submenus are brought up to date as they open, too.
-            const auto track = [this](QMenu* m, const auto& self) -> void {
-                connect(m, &QMenu::aboutToShow, this, [this, m] { UpdateMenu(m); });
-                for (QAction* action : m->actions())
-                    if (action->menu())
-                        self(action->menu(), self);
-            };
-            track(menu, track);
-        }
+    QList<QMenu*>& menus = m_menuBars[resource];
+    for (const MenuEntry& entry : MenuBar(resource)) {
+        QMenu* menu = BuildMenu(entry, &m_window, run);
+        menus.append(menu);
+        // Submenus are brought up to date as they open, too.
+        const auto track = [this](QMenu* m, const auto& self) -> void {
+            connect(m, &QMenu::aboutToShow, this, [this, m] { UpdateMenu(m); });
+            for (QAction* action : m->actions())
+                if (action->menu())
+                    self(action->menu(), self);
+        };
+        track(menu, track);
     }
+    return menus;
 }
 
 void MainMenuBar::Show(int resource)
 {
     if (resource == m_current)
         return;
+    const QList<QMenu*>& menus = Menus(resource);
     QMenuBar* bar = m_window.menuBar();
     bar->clear(); // removes the menus' actions; the menus themselves stay ours
-    for (QMenu* menu : m_menuBars[resource])
+    for (QMenu* menu : menus)
         bar->addMenu(menu);
     m_current = resource;
 }

@@ -13,8 +13,8 @@ class QMainWindow;
 class QMenu;
 class RecentFileList;
 
-// The main window's three menu bars (no document, readings, graph), built
-// once from the menu tables; the one of the active window is shown. Each
+// The main window's three menu bars (no document, readings, graph), each
+// built once from the menu tables; the one of the active window is shown. Each
 // menu is brought up to date as it opens: greyed and checked items, the
 // recent-file list, the Window menu's list of windows.
 class MainMenuBar : public QObject
@@ -33,7 +33,7 @@ public:
     int CurrentResource() const { return m_current; }
 
 private:
-    void Build();
+    const QList<QMenu*>& Menus(int resource);
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);

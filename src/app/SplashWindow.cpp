@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/CommandPictures.h"
 #include "framework/Text.h"
 
 namespace {
@@ -27,7 +28,7 @@ SplashWindow::SplashWindow(QWidget* parent)
                                  "QLabel { color: white; }"));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/kelvora.svg")).pixmap(96, 96));
+    icon->setPixmap(ProgramPicture().pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
     QLabel* name = PlainLabel(Text(TextId::AppTitle), this);
     QFont big = name->font();

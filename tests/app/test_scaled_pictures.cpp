@@ -39,6 +39,8 @@ class TestScaledPictures : public QObject
 private slots:
     void greyedPicturesAtFullSize_data();
     void greyedPicturesAtFullSize();
+    void programPictureAsDrawnFromItsFile_data();
+    void programPictureAsDrawnFromItsFile();
 };
 
 void TestScaledPictures::greyedPicturesAtFullSize_data()
@@ -64,6 +66,32 @@ void TestScaledPictures::greyedPicturesAtFullSize()
     const QRect ink = Ink(Painted(icon, QIcon::Normal, 2.0));
     QVERIFY(ink.width() > 20);
     QCOMPARE(Ink(Painted(icon, QIcon::Disabled, 2.0)), ink);
+}
+
+void TestScaledPictures::programPictureAsDrawnFromItsFile_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QIcon::Mode>("mode");
+    for (int side : {16, 48, 96}) {
+        QTest::addRow("%d normal", side) << side << QIcon::Normal;
+        QTest::addRow("%d greyed", side) << side << QIcon::Disabled;
+        QTest::addRow("%d selected", side) << side << QIcon::Selected;
+    }
+}
+
+// The windows, the splash and the about box show the same pixels as an icon
+// read from the file would give them.
+void TestScaledPictures::programPictureAsDrawnFromItsFile()
+{
+    QFETCH(int, side);
+    QFETCH(QIcon::Mode, mode);
+    const QPixmap fromFile = QIcon(QStringLiteral(":/icons/kelvora.svg")).pixmap(QSize(side, side), mode);
+    const QPixmap drawn = ProgramPicture().pixmap(QSize(side, side), mode);
+    QVERIFY(!fromFile.isNull());
+    QCOMPARE(drawn.deviceIndependentSize(), fromFile.deviceIndependentSize());
+    QCOMPARE(drawn.devicePixelRatio(), fromFile.devicePixelRatio());
+    QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32),
+             fromFile.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 int main(int argc, char* argv[])
