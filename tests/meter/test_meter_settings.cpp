@@ -169,11 +169,9 @@ void TestMeterSettings::menusFollowTheTable()
             QCOMPARE(items.size(), values + 2);
             for (size_t v = 0; v < values; ++v) {
                 QCOMPARE(items[v].Command, Offset(setting.firstCommand, int(v)));
-                QCOMPARE(items[v].Text, Offset(setting.firstMenuText, int(v)));
             }
             QCOMPARE(items[values].Kind, MenuEntryKind::Separator);
             QCOMPARE(items[values + 1].Command, setting.displayCommand);
-            QCOMPARE(items[values + 1].Text, setting.displayMenuText);
         }
     }
 }

@@ -15,25 +15,20 @@ const std::vector<MeterSetting>& Table()
 {
     using enum CommandId;
     static const std::vector<MeterSetting> table = {
-        {"DMSS", StripCodeFirst, "0123456789ABCDEF", StripCodeDisplay, TextId::MenuCode1, TextId::MenuDisplayCode,
-         11, SettingReply::StripCode, {}, TextId::CaptionStripCode},
+        {"DMSS", StripCodeFirst, "0123456789ABCDEF", StripCodeDisplay, 11, SettingReply::StripCode, {}, TextId::CaptionStripCode},
         // " BEEP" with its blank, so that it does not match inside "NOBEEP".
-        {"DMSB", BeeperOn, "01", BeeperDisplay, TextId::MenuBeeperOn, TextId::MenuDisplayBeeper, 11,
+        {"DMSB", BeeperOn, "01", BeeperDisplay, 11,
          SettingReply::Tokens, {{" BEEP", TextId::BeepOn}, {"NOBEEP", TextId::BeepOff}}, TextId::CaptionBeep},
-        {"DMST", TimeFormatAmPm, "01", TimeFormatDisplay, TextId::MenuTimeFormatAmPm, TextId::MenuDisplayTimeFormat,
-         11, SettingReply::Tokens, {{"AM/PM", TextId::ClockAmPm}, {"24:00", TextId::Clock24HourResult}},
+        {"DMST", TimeFormatAmPm, "01", TimeFormatDisplay, 11, SettingReply::Tokens, {{"AM/PM", TextId::ClockAmPm}, {"24:00", TextId::Clock24HourResult}},
          TextId::CaptionTimeFormat},
-        {"DMSD", DateFormatMdy, "01", DateFormatDisplay, TextId::MenuDateFormatMdy, TextId::MenuDisplayDateFormat,
-         12, SettingReply::Tokens, {{"M.D.Y.", TextId::DateOrderMdyResult}, {"D.M.Y.", TextId::DateOrderDmyResult}},
+        {"DMSD", DateFormatMdy, "01", DateFormatDisplay, 12, SettingReply::Tokens, {{"M.D.Y.", TextId::DateOrderMdyResult}, {"D.M.Y.", TextId::DateOrderDmyResult}},
          TextId::CaptionDateFormat},
-        {"DMSU", UnitsMgdl, "01", UnitsDisplay, TextId::MenuUnitsMgdl, TextId::MenuDisplayUnits, 11,
+        {"DMSU", UnitsMgdl, "01", UnitsDisplay, 11,
          SettingReply::Tokens, {{"MG/DL", TextId::UnitMgdl}, {"MMOL/L", TextId::UnitMmol}},
          TextId::CaptionGlucoseUnits},
-        {"DMSP", PunctuationDecimal, "01", PunctuationDisplay, TextId::MenuPunctuationDecimal,
-         TextId::MenuDisplayPunctuation, 8, SettingReply::Tokens,
+        {"DMSP", PunctuationDecimal, "01", PunctuationDisplay, 8, SettingReply::Tokens,
          {{"DEC", TextId::PunctuationDecimalPoint}, {"COM", TextId::PunctuationComma}}, TextId::CaptionPunctuation},
-        {"DMSL", LanguageFirst, LanguageValues, LanguageDisplay, TextId::MenuLanguageEnglish,
-         TextId::MenuDisplayLanguage, 12, SettingReply::Language, {}, TextId::CaptionLanguage},
+        {"DMSL", LanguageFirst, LanguageValues, LanguageDisplay, 12, SettingReply::Language, {}, TextId::CaptionLanguage},
     };
     return table;
 }

@@ -33,8 +33,6 @@ struct MeterSetting {
     CommandId firstCommand;    // menu id of the first value
     std::string_view values;   // one value character per menu id from firstCommand
     CommandId displayCommand;  // menu id that asks for the setting as it is ("?")
-    TextId firstMenuText;      // menu text of the first value; the others follow it
-    TextId displayMenuText;
     qsizetype replyLength;
     SettingReply replyKind;
     std::vector<SettingToken> tokens; // Tokens only
