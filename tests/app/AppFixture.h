@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/KvrApp.h"
@@ -14,6 +16,7 @@
 #include "document/DownloadRunner.h"
 #include "document/KvrDoc.h"
 #include "framework/Text.h"
+#include "resources/CommandIds.h"
 #include "settings/ProfileKeys.h"
 #include "settings/ProfileStore.h"
 #include "support/RecordingPrintService.h"
@@ -91,6 +94,31 @@ struct AppFixture {
                 widget->close();
     }
 };
+
+// What running a command that opens a dialog came to.
+struct DialogRun {
+    bool ran = false;  // the main window ran the command
+    bool seen = false; // its dialog came up
+};
+
+// Runs `command`; while the dialog it opens is up, `act` gets it, and the
+// dialog is closed afterwards if `act` left it open.
+template <typename Dialog>
+DialogRun WithModalDialog(AppFixture& f, CommandId command, const std::function<void(Dialog&)>& act)
+{
+    DialogRun run;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        run.seen = true;
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    run.ran = f.Frame().RunCommand(command);
+    return run;
+}
 
 inline QString TestFile(const char* name)
 {

@@ -24,21 +24,15 @@
 #include "views/ReadingListModel.h"
 
 namespace {
-// Runs `command`; while its dialog is open, `act` gets it.
+// Runs `command`; while its dialog, over the main window, is open, `act` gets it.
 template <typename Dialog> void WithDialog(AppFixture& f, CommandId command, const std::function<void(Dialog&)>& act)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        seen = true;
-        QCOMPARE(dialog->parentWidget(), &f.Frame());
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
+    const DialogRun run = WithModalDialog<Dialog>(f, command, [&](Dialog& dialog) {
+        QCOMPARE(dialog.parentWidget(), &f.Frame());
+        act(dialog);
     });
-    QVERIFY(f.Frame().RunCommand(command));
-    QVERIFY(seen);
+    QVERIFY(run.ran);
+    QVERIFY(run.seen);
 }
 
 // A new readings document stored and shown in mg/dL.

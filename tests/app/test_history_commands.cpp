@@ -42,18 +42,7 @@ void MakeHistory(const QString& path, const QString& name = QString())
 // Runs "Open History..."; while its dialog is open, `act` gets it.
 bool WithOpenHistoryDialog(AppFixture& f, const std::function<void(COpenHistoryDlg&)>& act)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<COpenHistoryDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen = true;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    f.Frame().RunCommand(CommandId::OpenHistory);
-    return seen;
+    return WithModalDialog(f, CommandId::OpenHistory, act).seen;
 }
 } // namespace
 

@@ -26,18 +26,7 @@ public:
 // Runs the command; while the period dialog is open, `act` gets it.
 bool WithPeriodDialog(AppFixture& f, const std::function<void(CSummaryPeriodDlg&)>& act)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CSummaryPeriodDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen = true;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    f.Frame().RunCommand(CommandId::SummaryReport);
-    return seen;
+    return WithModalDialog(f, CommandId::SummaryReport, act).seen;
 }
 
 } // namespace
