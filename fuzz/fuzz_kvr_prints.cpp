@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzShowing.h"
 #include "FuzzTarget.h"
 #include "document/KvrDoc.h"
 #include "document/Logbook.h"
@@ -17,33 +18,8 @@
 #include "print/LogbookPages.h"
 #include "print/ReadingsReport.h"
 #include "print/SummaryPage.h"
-#include "settings/ProfileStore.h"
-#include "settings/SettingsCache.h"
-#include "support/ScriptedPrompter.h"
 
 namespace {
-void CheckAt(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_kvr_prints.cpp:%d: check failed\n", line);
-    std::abort();
-}
-#define Check(condition) CheckAt((condition), __LINE__)
-
-// The document's own settings, or each forced choice (mg/dL, mmol/L).
-struct Showing {
-    explicit Showing(int32_t setting)
-    {
-        settings.SetUnitSetting(setting);
-        settings.SetDateOrderSetting(setting);
-        settings.SetClockFormatSetting(setting);
-    }
-    ProfileStore store{QStringLiteral("/nonexistent/kelvora-fuzz/KVR.INI")};
-    ScriptedPrompter prompter;
-    SettingsCache settings{store, prompter};
-};
-
 const LogbookRanges Ranges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
 
 // A4 with 15 mm margins at 1200 dpi, and the fonts measured there.
@@ -68,21 +44,21 @@ void CheckSummary(const ShownReadings& shown)
     const SummaryFigures figures = ComputeSummaryFigures(shown, DefaultSummaryPeriod(shown), Ranges);
     bool fits = false;
     const PageLayout page = LayoutSummaryPage(figures, SummaryHeaderOf(shown, 20261222), SummaryA4, &fits);
-    Check(fits);
+    FuzzCheck(fits);
     // A page's worth of texts, rules and the plot's grid, plus a mark for
     // each reading of the period at most.
-    Check(ItemsOf(page) <= 400 + size_t(figures.ReadingCount));
+    FuzzCheck(ItemsOf(page) <= 400 + size_t(figures.ReadingCount));
     const int w = SummaryA4.Width;
     const int h = SummaryA4.Height;
     for (const PageLine& line : page.Lines)
-        Check(Inside(line.X1, line.Y1, line.X2, line.Y2, w, h));
+        FuzzCheck(Inside(line.X1, line.Y1, line.X2, line.Y2, w, h));
     for (const PageRect& rect : page.Rects)
-        Check(rect.Width >= 0 && rect.Height >= 0 &&
-              Inside(rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height, w, h));
+        FuzzCheck(rect.Width >= 0 && rect.Height >= 0 &&
+                  Inside(rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height, w, h));
     for (const PageDot& dot : page.Dots)
-        Check(Inside(dot.X - dot.Radius, dot.Y - dot.Radius, dot.X + dot.Radius, dot.Y + dot.Radius, w, h));
+        FuzzCheck(Inside(dot.X - dot.Radius, dot.Y - dot.Radius, dot.X + dot.Radius, dot.Y + dot.Radius, w, h));
     for (const PageText& text : page.Texts)
-        Check(text.Y >= 0 && text.Y + SummaryA4.Fonts.at(size_t(text.Font)).LineHeight <= h);
+        FuzzCheck(text.Y >= 0 && text.Y + SummaryA4.Fonts.at(size_t(text.Font)).LineHeight <= h);
 }
 
 void CheckReadingsPrint(const CKvrDoc& document)
@@ -98,21 +74,21 @@ void CheckReadingsPrint(const CKvrDoc& document)
     for (PrintChoice choice : {PrintChoice::AllReadings, PrintChoice::SelectedReadings}) {
         const ReadingsPrintPlan plan =
             PlanReadingsPrint(report, choice, {LineHeight, PageWidth, PageHeight, PageWidth * 9 / 10});
-        Check(plan.LinesPerPage == 30);
-        Check(uint64_t(plan.PageCount) * plan.LinesPerPage >= plan.TotalLines &&
-              uint64_t(plan.PageCount - 1) * plan.LinesPerPage < plan.TotalLines);
+        FuzzCheck(plan.LinesPerPage == 30);
+        FuzzCheck(uint64_t(plan.PageCount) * plan.LinesPerPage >= plan.TotalLines &&
+                  uint64_t(plan.PageCount - 1) * plan.LinesPerPage < plan.TotalLines);
         size_t readingLines = 0;
         for (int page = 1; page <= plan.PageCount; ++page) {
             const PageLayout layout = LayoutReadingsPage(report, plan, font, page);
             // The page header and its rule, the column header's rule, a text a line.
-            Check(layout.Texts.size() <= plan.LinesPerPage + 1 && layout.Lines.size() <= 2);
+            FuzzCheck(layout.Texts.size() <= plan.LinesPerPage + 1 && layout.Lines.size() <= 2);
             const QString& header = layout.Texts.front().Text;
-            Check(header.size() <= ReportWidthInChars && header.endsWith(QStringLiteral("Page %1").arg(page)));
+            FuzzCheck(header.size() <= ReportWidthInChars && header.endsWith(QStringLiteral("Page %1").arg(page)));
             for (const PageText& text : layout.Texts)
-                Check(text.Y >= 0 && text.Y + LineHeight <= PageHeight);
+                FuzzCheck(text.Y >= 0 && text.Y + LineHeight <= PageHeight);
             readingLines += layout.Texts.size();
         }
-        Check(readingLines <= size_t(plan.PageCount) + plan.TotalLines);
+        FuzzCheck(readingLines <= size_t(plan.PageCount) + plan.TotalLines);
     }
 }
 
@@ -120,18 +96,18 @@ void CheckLogbookPages(const CKvrDoc& document)
 {
     const std::vector<QString> lines = LogbookPrintLines(MakeLogbookText(document, Ranges, '\\'));
     const int perPage = LogbookLinesPerPage(PageHeight, LineHeight);
-    Check(perPage == 30);
+    FuzzCheck(perPage == 30);
     const int pages = LogbookPageCount(int(lines.size()), perPage);
-    Check(pages >= 1 && size_t(pages - 1) * size_t(perPage) < std::max<size_t>(lines.size(), 1));
+    FuzzCheck(pages >= 1 && size_t(pages - 1) * size_t(perPage) < std::max<size_t>(lines.size(), 1));
     size_t texts = 0;
     for (int page = 1; page <= pages; ++page) {
         const PageLayout layout = LogbookPageLayout(lines, page, perPage, LineHeight, ReadingsPrintFont(1200));
-        Check(ItemsOf(layout) <= size_t(perPage));
+        FuzzCheck(ItemsOf(layout) <= size_t(perPage));
         for (const PageText& text : layout.Texts)
-            Check(text.Y >= 0 && text.Y + LineHeight <= PageHeight);
+            FuzzCheck(text.Y >= 0 && text.Y + LineHeight <= PageHeight);
         texts += layout.Texts.size();
     }
-    Check(texts <= lines.size());
+    FuzzCheck(texts <= lines.size());
 }
 } // namespace
 

@@ -10,12 +10,13 @@
 #include <memory>
 #include <string_view>
 
+#include "FuzzShowing.h"
 #include "FuzzTarget.h"
 #include "document/CommaDelimitedExport.h"
 #include "document/DownloadTitle.h"
 #include "document/KvrDoc.h"
-#include "document/PlainCsvExport.h"
 #include "document/Logbook.h"
+#include "document/PlainCsvExport.h"
 #include "document/ReadingLine.h"
 #include "document/ShownReadings.h"
 #include "document/ShownValueText.h"
@@ -25,40 +26,10 @@
 #include "model/EventNames.h"
 #include "model/MeterLanguages.h"
 #include "print/LogbookPages.h"
-#include "settings/ProfileStore.h"
-#include "settings/SettingsCache.h"
-#include "support/ScriptedPrompter.h"
 #include "views/ReadingColumns.h"
 #include "views/StatisticsPaneTexts.h"
 
 namespace {
-// A failed check names its line and aborts, which every fuzzer reports.
-void CheckAt(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_kvr_views.cpp:%d: check failed\n", line);
-    std::abort();
-}
-#define Check(condition) CheckAt((condition), __LINE__)
-
-// One way of showing documents: a profile that cannot be written (the
-// settings stay in effect all the same) with the display settings forced
-// to `setting` (0 is the document's own).
-struct Showing {
-    explicit Showing(int32_t setting)
-    {
-        settings.SetDateOrderSetting(setting);
-        settings.SetClockFormatSetting(setting);
-        settings.SetUnitSetting(setting);
-        settings.SetTargetSourceSetting(setting == 1 ? 1 : 0);
-        prompter.messages.clear();
-    }
-    ProfileStore store{QStringLiteral("/nonexistent/kelvora-fuzz/KVR.INI")};
-    ScriptedPrompter prompter;
-    SettingsCache settings{store, prompter};
-};
-
 // Cells are made for this many readings; the other checks take them all.
 constexpr size_t CellReadings = 64;
 
@@ -76,33 +47,33 @@ void CheckReadingLine(const ShownReadings& shown, const ShownReading& reading)
     char line[ReadingLineRoom];
     const std::string_view text(line, size_t(WriteReadingLine(line, shown, reading) - line));
     const std::string_view name = EventName(reading.Event);
-    Check(text.size() >= name.size() && text.substr(text.size() - name.size()) == name);
-    Check((text.find("HIGH") != std::string_view::npos) == reading.OverRange);
+    FuzzCheck(text.size() >= name.size() && text.substr(text.size() - name.size()) == name);
+    FuzzCheck((text.find("HIGH") != std::string_view::npos) == reading.OverRange);
     if (!InMeterRange(shown, reading))
         return;
     // Number 9, day 6, date 13, time 11, value 10 or 11, event code 6.
     const size_t nameStart = shown.Shown.Unit == GlucoseUnit::MgdL ? 55 : 56;
-    Check(text.size() == nameStart + name.size());
-    Check(text.substr(nameStart - 4, 4) == " )  ");
+    FuzzCheck(text.size() == nameStart + name.size());
+    FuzzCheck(text.substr(nameStart - 4, 4) == " )  ");
 }
 
 void CheckStatistics(const ShownReadings& shown)
 {
     const StatisticsOutcome outcome = ComputeStatistics(shown);
     const StatisticsResult& r = outcome.Result;
-    Check(!std::isnan(r.Mean) && !std::isnan(r.StdDev) && !std::isnan(r.CoefVar) && r.StdDev >= 0);
+    FuzzCheck(!std::isnan(r.Mean) && !std::isnan(r.StdDev) && !std::isnan(r.CoefVar) && r.StdDev >= 0);
     if (!shown.Readings.empty()) {
-        Check(r.Min <= r.Max);
-        Check(!outcome.MedianComputed || (r.Min <= r.Median && r.Median <= r.Max));
+        FuzzCheck(r.Min <= r.Max);
+        FuzzCheck(!outcome.MedianComputed || (r.Min <= r.Median && r.Median <= r.Max));
     }
-    Check(!outcome.MinOverRange || outcome.MaxOverRange);
+    FuzzCheck(!outcome.MinOverRange || outcome.MaxOverRange);
     for (int n = 0; n < StatisticsLineCount; ++n) {
         const QString line = FormatStatisticsLine(shown, n, r);
         const bool empty = n == 1 || n == 4 || n == 8 || n == 12 || n == 18;
-        Check(line.isEmpty() == empty);
+        FuzzCheck(line.isEmpty() == empty);
     }
     const StatisticsPaneTexts pane = MakeStatisticsPaneTexts(uint32_t(shown.Readings.size()), outcome);
-    Check(pane.SetSize == (shown.Readings.empty() ? QString() : QString::number(shown.Readings.size())));
+    FuzzCheck(pane.SetSize == (shown.Readings.empty() ? QString() : QString::number(shown.Readings.size())));
 }
 
 void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
@@ -110,22 +81,22 @@ void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
     // One record per reading, each "\r\n[...]" with six fields and no blank.
     const QByteArray comma = BuildCommaDelimitedExport(document, CommaExportOrder::OldestFirst);
     const QList<QByteArray> records = comma.split('\n');
-    Check(comma.isEmpty() ? shown.Readings.empty() : size_t(records.size()) == shown.Readings.size() + 1);
+    FuzzCheck(comma.isEmpty() ? shown.Readings.empty() : size_t(records.size()) == shown.Readings.size() + 1);
     for (qsizetype i = 1; i < records.size(); ++i) {
         const QByteArray record = i + 1 < records.size() ? records[i].chopped(1) : records[i];
-        Check(records[i - 1].endsWith('\r'));
-        Check(record.startsWith('[') && record.endsWith(']') && record.count(',') == 5 && !record.contains(' '));
+        FuzzCheck(records[i - 1].endsWith('\r'));
+        FuzzCheck(record.startsWith('[') && record.endsWith(']') && record.count(',') == 5 && !record.contains(' '));
     }
-    Check(BuildCommaDelimitedExport(shown).size() == comma.size());
+    FuzzCheck(BuildCommaDelimitedExport(shown).size() == comma.size());
 
     // The header and one line per reading, each of six fields and ended by a
     // line feed alone; none of our fields ever needs quotes.
     const QByteArray csv = BuildPlainCsvExport(document);
     const QList<QByteArray> lines = csv.split('\n');
-    Check(csv.endsWith('\n') && size_t(lines.size()) == shown.Readings.size() + 2);
+    FuzzCheck(csv.endsWith('\n') && size_t(lines.size()) == shown.Readings.size() + 2);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-        Check(lines[i].count(',') == 5 && !lines[i].contains('"') && !lines[i].contains('\r'));
-    Check(BuildPlainCsvExport(shown).size() == csv.size());
+        FuzzCheck(lines[i].count(',') == 5 && !lines[i].contains('"') && !lines[i].contains('\r'));
+    FuzzCheck(BuildPlainCsvExport(shown).size() == csv.size());
 
     // The report, the empty line and the header, the dashes, one line per
     // reading, each ended by CR LF; a serial number may hold line breaks of
@@ -136,9 +107,9 @@ void CheckExports(const ShownReadings& shown, const CKvrDoc& document)
     const auto ownBreaks = size_t(serialLine.count(u'\n'));
     const auto ownCrLfs = size_t(serialLine.count(QStringLiteral("\r\n")));
     const size_t lineCount = size_t(StatisticsLineCount) + 3 + shown.Readings.size();
-    Check(text.endsWith("\r\n"));
-    Check(size_t(text.count("\r\n")) == lineCount + ownCrLfs);
-    Check(size_t(text.count('\n')) == lineCount + ownBreaks);
+    FuzzCheck(text.endsWith("\r\n"));
+    FuzzCheck(size_t(text.count("\r\n")) == lineCount + ownCrLfs);
+    FuzzCheck(size_t(text.count('\n')) == lineCount + ownBreaks);
 }
 
 void CheckLogbook(const ShownReadings& shown)
@@ -150,12 +121,12 @@ void CheckLogbook(const ShownReadings& shown)
     const LogbookRanges ranges{{{630, 830}, {1100, 1300}, {1600, 1859}, {1900, 2100}}};
     const LogbookText logbook = MakeLogbookText(shown, ComputeStatistics(shown).Result, ranges, '\\');
     const std::vector<LogbookDay> days = LogbookDays(shown);
-    Check(days.size() == logbook.Days.size());
+    FuzzCheck(days.size() == logbook.Days.size());
     size_t placed = 0;
     size_t dayLines = 0;
     for (size_t d = 0; d < days.size(); ++d) {
         const std::vector<std::string>& lines = logbook.Days[d];
-        Check(days[d].Count > 0 && !lines.empty() && lines.size() <= days[d].Count);
+        FuzzCheck(days[d].Count > 0 && !lines.empty() && lines.size() <= days[d].Count);
         placed += days[d].Count;
         dayLines += lines.size() + 1;
         bool inRange = true;
@@ -164,21 +135,21 @@ void CheckLogbook(const ShownReadings& shown)
         for (const std::string& line : lines) {
             if (!inRange)
                 continue;
-            Check(line.size() == 65 || line.size() == 77);
+            FuzzCheck(line.size() == 65 || line.size() == 77);
             for (size_t k = 0; k < 5; ++k)
-                Check(line[k * 13 + 12] == '\\');
+                FuzzCheck(line[k * 13 + 12] == '\\');
         }
     }
-    Check(placed == shown.Readings.size());
+    FuzzCheck(placed == shown.Readings.size());
     // The serial number is written as it came, its own line breaks (CR LF or
     // a lone LF) and all.
     const QByteArray bytes = BuildLogbookExport(logbook);
     const QByteArrayView serialLine(logbook.Statistics[0]);
     const auto ownBreaks = size_t(serialLine.count('\n'));
     const auto ownCrLfs = size_t(serialLine.count("\r\n"));
-    Check(size_t(bytes.count("\r\n")) == size_t(StatisticsLineCount) + 3 + dayLines + ownCrLfs);
-    Check(size_t(bytes.count('\n')) == size_t(StatisticsLineCount) + 3 + dayLines + ownBreaks);
-    Check(LogbookPrintLines(logbook).size() == size_t(LogbookFirstDayLineNumber) + dayLines);
+    FuzzCheck(size_t(bytes.count("\r\n")) == size_t(StatisticsLineCount) + 3 + dayLines + ownCrLfs);
+    FuzzCheck(size_t(bytes.count('\n')) == size_t(StatisticsLineCount) + 3 + dayLines + ownBreaks);
+    FuzzCheck(LogbookPrintLines(logbook).size() == size_t(LogbookFirstDayLineNumber) + dayLines);
 }
 
 void CheckListAndTitle(const ShownReadings& shown, const CKvrDoc& document)
@@ -190,13 +161,13 @@ void CheckListAndTitle(const ShownReadings& shown, const CKvrDoc& document)
         for (int column = 0; column < ReadingColumnCount; ++column)
             (void)ReadingCellText(shown, reading, column);
         const QString value = ReadingCellText(shown, reading, 6);
-        Check(value.endsWith(QStringLiteral("HIGH")) == reading.OverRange);
-        Check(ReadingCellText(document, 6, reading.Number) == value);
+        FuzzCheck(value.endsWith(QStringLiteral("HIGH")) == reading.OverRange);
+        FuzzCheck(ReadingCellText(document, 6, reading.Number) == value);
         CheckReadingLine(shown, reading);
     }
     const QString title = ComposeDownloadTitle(shown.SerialNumber, shown.MeterDate, shown.Shown.Order,
                                                shown.MeterTime, shown.Shown.Clock);
-    Check(!title.contains(u' ') && !title.contains(u':'));
+    FuzzCheck(!title.contains(u' ') && !title.contains(u':'));
 }
 } // namespace
 
@@ -208,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!LoadDocumentBytes(document, QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
             return 0;
         const ShownReadings shown = MakeShownReadings(document);
-        Check(shown.Readings.size() == document.GetReadingCount());
+        FuzzCheck(shown.Readings.size() == document.GetReadingCount());
         CheckStatistics(shown);
         CheckExports(shown, document);
         CheckLogbook(shown);
@@ -220,9 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             reversed[r] = ReadingIndex(reversed.size() - 1 - r);
         const StatisticsOutcome backwards = ComputeStatistics(MakeShownReadings(document, reversed));
         const StatisticsOutcome forwards = ComputeStatistics(shown);
-        Check(backwards.Result.Median == forwards.Result.Median && backwards.Result.Min == forwards.Result.Min &&
-              backwards.Result.Max == forwards.Result.Max);
-        Check(ComputeStatistics(document, StatisticsMode::AllReadings).Result.Mean == forwards.Result.Mean);
+        FuzzCheck(backwards.Result.Median == forwards.Result.Median && backwards.Result.Min == forwards.Result.Min &&
+                  backwards.Result.Max == forwards.Result.Max);
+        FuzzCheck(ComputeStatistics(document, StatisticsMode::AllReadings).Result.Mean == forwards.Result.Mean);
     }
     return 0;
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 struct TextKey {
     QString section;
     QString key;
@@ -105,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const TextKey& key : AllKeys()) {
         const std::optional<QString> value = ini.Value(key.section, key.key);
         if (!MayName(lowerBytes, key.key))
-            Check(!value);
+            FuzzCheck(!value);
         before.push_back(value.value_or(key.defaultText));
     }
     auto intOf = [&](const char* section, const QString& key, int defaultValue) {
@@ -116,49 +110,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The program's readers see the same through the store.
     using namespace ProfileKey;
     ProfileStore store(fixture.profile);
-    Check(ReadPortNumber(store) == settingOf(Port));
-    Check(ReadDelimiter(store) == settingOf(Delimiter));
+    FuzzCheck(ReadPortNumber(store) == settingOf(Port));
+    FuzzCheck(ReadDelimiter(store) == settingOf(Delimiter));
     for (int port = 1; port <= 4; ++port)
-        Check(ReadPortDevice(store, port) == ini.Value(Ports, PortDeviceKey(port)).value_or(DefaultPortDevice(port)));
+        FuzzCheck(ReadPortDevice(store, port) ==
+                  ini.Value(Ports, PortDeviceKey(port)).value_or(DefaultPortDevice(port)));
     const auto timeBounds = ReadTimeRangeBounds(store);
     for (int i = 0; i < TimeRangeBoundCount; ++i)
-        Check(timeBounds[i] == intOf(LogBookRanges, TimeRangeKey(i), TimeRangeBoundDefaults[i]));
+        FuzzCheck(timeBounds[i] == intOf(LogBookRanges, TimeRangeKey(i), TimeRangeBoundDefaults[i]));
     for (const GlucoseUnit unit : {GlucoseUnit::MgdL, GlucoseUnit::MmolL}) {
         const auto& defaults = unit == GlucoseUnit::MgdL ? MgdlGlucoseBandDefaults : MmolGlucoseBandDefaults;
         const auto bands = ReadGraphGlucoseRanges(store, unit);
         for (int band = 0; band < GlucoseBandCount; ++band) {
-            Check(bands[2 * band] == intOf(GraphBGRanges, GlucoseBandLowKey(unit, band), defaults[2 * band]));
-            Check(bands[2 * band + 1] == intOf(GraphBGRanges, GlucoseBandHighKey(unit, band), defaults[2 * band + 1]));
+            FuzzCheck(bands[2 * band] == intOf(GraphBGRanges, GlucoseBandLowKey(unit, band), defaults[2 * band]));
+            FuzzCheck(bands[2 * band + 1] ==
+                      intOf(GraphBGRanges, GlucoseBandHighKey(unit, band), defaults[2 * band + 1]));
         }
     }
     // The placement is a rectangle as stored wherever a QRect can hold it.
     const QRect placement = ReadWindowPlacement(store);
-    Check(placement.x() == settingOf(HorizPos) && placement.y() == settingOf(VertPos));
+    FuzzCheck(placement.x() == settingOf(HorizPos) && placement.y() == settingOf(VertPos));
     for (const auto& [origin, span, stored] : {std::tuple(placement.x(), placement.width(), settingOf(Width)),
                                                std::tuple(placement.y(), placement.height(), settingOf(Height))}) {
-        Check(span >= 0 && qint64(origin) + span <= std::numeric_limits<int>::max());
+        FuzzCheck(span >= 0 && qint64(origin) + span <= std::numeric_limits<int>::max());
         if (stored >= 1 && qint64(origin) + stored <= std::numeric_limits<int>::max())
-            Check(span == stored);
+            FuzzCheck(span == stored);
     }
     const auto log = ReadDownloadLog(store);
     for (int i = 0; i < DownloadLogSize; ++i)
-        Check(log[i] == ini.Value(Log, DownloadLogKey(i)).value_or(QString()));
+        FuzzCheck(log[i] == ini.Value(Log, DownloadLogKey(i)).value_or(QString()));
 
     // The shown settings, loaded as stored.
     SettingsCache cache(store, fixture.prompter);
     cache.Load();
-    Check(fixture.prompter.messages.isEmpty());
-    Check(cache.GetMgdlTarget().Low == uint32_t(settingOf(MgdlTargetLow)));
-    Check(cache.GetMgdlTarget().High == uint32_t(settingOf(MgdlTargetHigh)));
-    Check(cache.GetMmolTarget().Low == uint32_t(settingOf(MmolTargetLow)));
-    Check(cache.GetMmolTarget().High == uint32_t(settingOf(MmolTargetHigh)));
-    Check(cache.GetPrintChoice() == settingOf(PrintChoice));
-    Check(cache.GetDateOrderSetting() == settingOf(DateOrderSetting));
-    Check(cache.GetClockFormatSetting() == settingOf(ClockFormatSetting));
-    Check(cache.GetUnitSetting() == settingOf(UnitSetting));
-    Check(cache.GetTargetSourceSetting() == settingOf(TargetSourceSetting));
-    Check(cache.GetGraphReadingsSetting() == settingOf(GraphReadingsSetting));
-    Check(cache.GetStackedBarGroupsSetting() == settingOf(StackedBarGroupsSetting));
+    FuzzCheck(fixture.prompter.messages.isEmpty());
+    FuzzCheck(cache.GetMgdlTarget().Low == uint32_t(settingOf(MgdlTargetLow)));
+    FuzzCheck(cache.GetMgdlTarget().High == uint32_t(settingOf(MgdlTargetHigh)));
+    FuzzCheck(cache.GetMmolTarget().Low == uint32_t(settingOf(MmolTargetLow)));
+    FuzzCheck(cache.GetMmolTarget().High == uint32_t(settingOf(MmolTargetHigh)));
+    FuzzCheck(cache.GetPrintChoice() == settingOf(PrintChoice));
+    FuzzCheck(cache.GetDateOrderSetting() == settingOf(DateOrderSetting));
+    FuzzCheck(cache.GetClockFormatSetting() == settingOf(ClockFormatSetting));
+    FuzzCheck(cache.GetUnitSetting() == settingOf(UnitSetting));
+    FuzzCheck(cache.GetTargetSourceSetting() == settingOf(TargetSourceSetting));
+    FuzzCheck(cache.GetGraphReadingsSetting() == settingOf(GraphReadingsSetting));
+    FuzzCheck(cache.GetStackedBarGroupsSetting() == settingOf(StackedBarGroupsSetting));
 
     // One key gets a text made of the input, another an integer from it: the
     // profile then holds what the text says it should, byte for byte, and every
@@ -171,27 +167,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     IniText expected = ini;
     expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text);
-    Check(store.WriteText(AllKeys()[written].section, AllKeys()[written].key, text));
-    Check(store.ReadText(AllKeys()[written].section, AllKeys()[written].key) == text);
-    Check(fixture.profile == expected.Bytes());
-    Check(!expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text));
+    FuzzCheck(store.WriteText(AllKeys()[written].section, AllKeys()[written].key, text));
+    FuzzCheck(store.ReadText(AllKeys()[written].section, AllKeys()[written].key) == text);
+    FuzzCheck(fixture.profile == expected.Bytes());
+    FuzzCheck(!expected.SetValue(AllKeys()[written].section, AllKeys()[written].key, text));
 
     expected.SetValue(QLatin1String(intKey.Section), QLatin1String(intKey.Key), QString::number(number));
-    Check(WriteSetting(store, intKey, number));
-    Check(ReadSetting(store, intKey) == number);
+    FuzzCheck(WriteSetting(store, intKey, number));
+    FuzzCheck(ReadSetting(store, intKey) == number);
     const QByteArray after = fixture.profile;
-    Check(after == expected.Bytes());
+    FuzzCheck(after == expected.Bytes());
 
     const IniText reread(after);
     for (size_t i = 0; i < AllKeys().size(); ++i) {
         const TextKey& key = AllKeys()[i];
         const QString value = reread.Value(key.section, key.key).value_or(key.defaultText);
         if (key.section == QLatin1String(intKey.Section) && key.key == QLatin1String(intKey.Key))
-            Check(value == QString::number(number));
+            FuzzCheck(value == QString::number(number));
         else if (i == written)
-            Check(value == text);
+            FuzzCheck(value == text);
         else
-            Check(value == before[i]);
+            FuzzCheck(value == before[i]);
     }
     return 0;
 }
